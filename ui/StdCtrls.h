@@ -1,0 +1,123 @@
+// The standard controls of a dialog window.
+#pragma once
+
+#include "Controls.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Shows its caption; takes the width of the caption.
+class TLabel : public TControl
+{
+public:
+    using TControl::TControl;
+
+    bool AutoSize() const { return true; }
+};
+
+class TEdit : public TWinControl
+{
+public:
+    using TWinControl::TWinControl;
+
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
+
+private:
+    bool FReadOnly = false;
+};
+
+class TButton : public TWinControl
+{
+public:
+    using TWinControl::TWinControl;
+
+    const TNotifyEvent &OnClick() const { return FOnClick; }
+    void SetOnClick(TNotifyEvent handler) { FOnClick = std::move(handler); }
+    // What a user's click does: runs the handler.
+    void Click();
+
+private:
+    TNotifyEvent FOnClick;
+};
+
+// All radio buttons with the same parent are one exclusive group. Every change of Checked, by the
+// program or by the user, goes through SetChecked:
+//  - setting the state it already has does nothing, and runs no handler;
+//  - the button is a tab stop exactly while it is checked;
+//  - checking unchecks every other radio button of the parent (running none of their handlers),
+//    then runs this button's OnClick;
+//  - Enabled only tells the screen whether the user may operate the button.
+class TRadioButton : public TWinControl
+{
+public:
+    using TWinControl::TWinControl;
+
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool checked);
+
+    const TNotifyEvent &OnClick() const { return FOnClick; }
+    void SetOnClick(TNotifyEvent handler) { FOnClick = std::move(handler); }
+
+private:
+    bool FChecked = false;
+    TNotifyEvent FOnClick;
+};
+
+// A captioned frame. Its items would be radio buttons of its own; this window gives it none.
+class TRadioGroup : public TWinControl
+{
+public:
+    using TWinControl::TWinControl;
+
+    int ItemCount() const { return 0; }
+};
+
+class TListBox;
+
+// The lines of a list box, kept in one block of characters. Between BeginUpdate and EndUpdate the
+// list announces nothing; EndUpdate then announces the whole list once.
+class TStrings
+{
+public:
+    explicit TStrings(TListBox &owner);
+
+    int Count() const { return int(FEnds.size()); }
+    std::string_view operator[](int index) const;
+    std::string Strings(int index) const { return std::string((*this)[index]); }
+
+    // Appends one line at the end and returns its index. Throws EOutOfResources when the list
+    // cannot take it.
+    int Add(std::string_view line);
+    void Clear();
+
+    void BeginUpdate();
+    void EndUpdate();
+
+private:
+    TListBox &FOwner;
+    std::string FChars;
+    std::vector<std::uint32_t> FEnds;
+    int FUpdateCount = 0;
+    bool FChangedInUpdate = false;
+};
+
+class TListBox : public TWinControl
+{
+public:
+    explicit TListBox(TComponent *owner);
+
+    TStrings *Items() { return &FItems; }
+    const TStrings *Items() const { return &FItems; }
+
+    int ItemHeight() const { return FItemHeight; }
+    void SetItemHeight(int height) { FItemHeight = height; }
+    bool Sorted() const { return false; }
+
+private:
+    friend class TStrings;
+    TStrings FItems;
+    int FItemHeight = 13;
+};
