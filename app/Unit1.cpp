@@ -1,6 +1,6 @@
 #include "Unit1.h"
 
-#include "WindowDescription.h"
+#include "Form1Description.h"
 
 #include <array>
 
@@ -123,6 +123,8 @@ TForm1::TForm1(TComponent *Owner)
     };
 
     ReadDescription(Form1Description(), fields, methods);
+    SetFileOpener([this](const std::string &name) { OpenFile(name); });
+    SetOpenButton(FileOpen);
 }
 
 #undef KESTRO_FIELD

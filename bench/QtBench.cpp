@@ -2,7 +2,7 @@
 // the list painted, a switch to its 65,000-line track, and process start to the first paint.
 #include "Fixtures.h"
 #include "app/Unit1.h"
-#include "ui/qt/FormView.h"
+#include "qt/FormView.h"
 
 #include <QAbstractButton>
 #include <QApplication>

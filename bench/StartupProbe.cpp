@@ -7,8 +7,8 @@
 
 #ifndef KESTRO_EMPTY_WINDOW
 #include "app/Startup.h"
+#include "qt/QtPlatform.h"
 #include "ui/Forms.h"
-#include "ui/qt/QtPlatform.h"
 #endif
 
 namespace {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+class TButton;
+
 struct TFont
 {
     std::string Name; // Shift-JIS
@@ -44,7 +46,17 @@ public:
     int PixelsPerInch() const { return FPixelsPerInch; }
     int TextHeight() const { return FTextHeight; }
 
+    // What a form offers beyond its controls: loading a file named outside its open-file dialog
+    // (on the command line, or dropped on the window), and the button that the Open key clicks.
+    // Empty and null for a form that offers neither.
+    using TFileOpener = std::function<void(const std::string &name)>;
+    const TFileOpener &FileOpener() const { return FFileOpener; }
+    TButton *OpenButton() const { return FOpenButton; }
+
 protected:
+    void SetFileOpener(TFileOpener opener) { FFileOpener = std::move(opener); }
+    void SetOpenButton(TButton *button) { FOpenButton = button; }
+
     // Creates every component of the description with this form as owner (and as parent of the
     // controls), sets their properties, then binds the fields and the click handlers by name.
     void ReadDescription(const TFormDescription &description,
@@ -57,6 +69,8 @@ private:
     TFont FFont;
     int FPixelsPerInch = 96;
     int FTextHeight = 0;
+    TFileOpener FFileOpener;
+    TButton *FOpenButton = nullptr;
 };
 
 // The title rule: the executable's file name without its folder, cut at its first full stop, every

@@ -3,7 +3,7 @@
 // chosen in the open-file dialog ends, and an unreadable file must show the usual error box.
 #include "QtWindow.h"
 #include "app/Startup.h"
-#include "ui/qt/QtPlatform.h"
+#include "qt/QtPlatform.h"
 
 #include <QApplication>
 #include <QDropEvent>

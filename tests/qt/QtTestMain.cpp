@@ -1,7 +1,7 @@
 // The Qt view's tests run on Qt's offscreen platform unless told otherwise, with one application
 // object whose errors go to Qt's message box, as in the program.
+#include "qt/QtPlatform.h"
 #include "ui/Forms.h"
-#include "ui/qt/QtPlatform.h"
 
 #include <QApplication>
 

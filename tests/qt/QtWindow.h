@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/Unit1.h"
-#include "ui/qt/FormView.h"
+#include "qt/FormView.h"
 
 #include <QMessageBox>
 #include <QPointer>

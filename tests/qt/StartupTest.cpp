@@ -3,7 +3,7 @@
 #include "app/Startup.h"
 
 #include "QtWindow.h"
-#include "ui/qt/QtPlatform.h"
+#include "qt/QtPlatform.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,5 +1,5 @@
 // Number conversions and the Shift-JIS (CP932) texts of the window.
-#include "ui/Cp932.h"
+#include "format/Cp932.h"
 #include "ui/SysUtils.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "Dump.h"
 
 #include "app/Unit1.h"
+#include "format/Cp932.h"
 #include "listing/EventBytes.h"
-#include "ui/Cp932.h"
 
 #include <nlohmann/json.hpp>
 

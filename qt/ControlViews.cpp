@@ -2,7 +2,7 @@
 
 #include "Guard.h"
 #include "WindowFont.h"
-#include "ui/Cp932.h"
+#include "format/Cp932.h"
 
 #include <QFile>
 #include <QKeyEvent>

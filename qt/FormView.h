@@ -1,9 +1,8 @@
 // A form on screen: one widget per component, made from the form's control objects after the form
-// has read its description, in the order of creation. A form that opens files by name (see
-// FormActions.h) takes a file dropped anywhere on it, and the Open key clicks its open button.
+// has read its description, in the order of creation. A form that opens files by name
+// (TForm::FileOpener) takes a file dropped anywhere on it, and the Open key clicks its open button.
 #pragma once
 
-#include "FormActions.h"
 #include "ui/Forms.h"
 
 #include <QWidget>
@@ -51,7 +50,6 @@ private:
     };
 
     TForm &FForm;
-    TFormActions FActions;
     std::vector<TTabStop> FWinControls;
     std::vector<TRadioButtonView *> FRadios; // in tab order
     std::vector<TOpenDialog *> FDialogs;

@@ -1,8 +1,8 @@
 #include "ListBoxView.h"
 
 #include "ControlViews.h"
+#include "format/Cp932.h"
 #include "listing/EventBytes.h"
-#include "ui/Cp932.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

@@ -1,7 +1,7 @@
 // The program's entry: the window of the control layer, drawn by Qt.
 #include "app/Startup.h"
+#include "qt/QtPlatform.h"
 #include "ui/Forms.h"
-#include "ui/qt/QtPlatform.h"
 
 #include <QApplication>
 

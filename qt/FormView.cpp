@@ -52,7 +52,6 @@ Qt::DropAction ReadingAction(Qt::DropActions possible)
 TFormView::TFormView(TForm &form, QWidget *parent)
     : QWidget(parent)
     , FForm(form)
-    , FActions(FormActionsOf(form))
 {
     InstallAccessibleFactory();
     setObjectName(QString::fromStdString(form.Name()));
@@ -72,14 +71,14 @@ TFormView::TFormView(TForm &form, QWidget *parent)
         CreateView(*form.Components(i));
     LinkTabOrder();
     DescribeForAssistiveTechnology(*this);
-    if (FActions.OpenFile) {
+    if (FForm.FileOpener()) {
         setAcceptDrops(true);
         for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (child->acceptDrops())
                 child->installEventFilter(this);
         }
     }
-    if (FActions.OpenButton) {
+    if (FForm.OpenButton()) {
         auto *open = new QShortcut(QKeySequence::Open, this);
         connect(open, &QShortcut::activated, this, [this] { ClickOpenButton(); });
     }
@@ -95,12 +94,12 @@ TFormView::~TFormView()
 
 void TFormView::OpenFileLater(const std::string &name)
 {
-    if (!FActions.OpenFile)
+    if (!FForm.FileOpener())
         return;
     // After the event that asked for it has been answered: a drop's source is not kept waiting
     // while an error box is open.
     QMetaObject::invokeMethod(
-        this, [open = FActions.OpenFile, name] { RunGuarded([&] { open(name); }); },
+        this, [open = FForm.FileOpener(), name] { RunGuarded([&] { open(name); }); },
         Qt::QueuedConnection);
 }
 
@@ -132,7 +131,7 @@ bool TFormView::eventFilter(QObject *watched, QEvent *event)
 bool TFormView::TakeFileDrop(QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (!FActions.OpenFile
+    if (!FForm.FileOpener()
         || (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
         return false;
     auto *drop = static_cast<QDropEvent *>(event); // the base of the drag enter and move events
@@ -152,7 +151,7 @@ bool TFormView::TakeFileDrop(QEvent *event)
 void TFormView::ClickOpenButton()
 {
     for (const TTabStop &stop : FWinControls) {
-        if (stop.Control == FActions.OpenButton) {
+        if (stop.Control == FForm.OpenButton()) {
             if (auto *button = qobject_cast<QAbstractButton *>(stop.Widget))
                 button->click();
             return;

@@ -1,6 +1,6 @@
 #include "WindowFont.h"
 
-#include "ui/Cp932.h"
+#include "format/Cp932.h"
 #include "ui/StdCtrls.h"
 
 #include <QFontMetricsF>

@@ -3,7 +3,7 @@
 #include "ControlViews.h"
 #include "FormView.h"
 #include "ListBoxView.h"
-#include "ui/Cp932.h"
+#include "format/Cp932.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "WindowDescription.h"
+#include "Form1Description.h"
 
 #include <array>
 
