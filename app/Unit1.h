@@ -1,6 +1,7 @@
 // The main window: its components, its handlers, the song record and everything done with it.
 #pragma once
 
+#include "format/Header.h"
 #include "song/SongRecord.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
@@ -62,7 +63,6 @@ public:
     char PathBuf[kPathBufSize] = {};
     char SeqTypeBuf[15] = {};
     std::uint8_t FileImage[kImageSize] = {};
-    int FileHandle = -1; // open only inside ReadFileImage
     std::int32_t SetupFlagValue = 0;
     std::int32_t TimeSigValue = 0;
     std::int32_t TempoValue = 0;
@@ -136,6 +136,7 @@ public:
     TEdit *TrackChannelEdit(int index) const;
 
 private:
+    seqfile::SongHeader DecodedHeader() const; // the header fields of FileImage
     void LoadDialogFile(); // the load, from the dialog's file name on
     void ListTrackEvents(int p1);
 };

@@ -2,7 +2,7 @@
 
 #include "ControlViews.h"
 #include "format/Cp932.h"
-#include "listing/EventBytes.h"
+#include "format/EventLines.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -36,11 +36,11 @@ QVariant TListBoxModel::data(const QModelIndex &index, int role) const
 
 QString TListBoxModel::ToolTip(int row) const
 {
-    const EventBytes event = EventBytes::Unpack(FList.Items()->ItemData(row));
-    std::string text = event.OffsetText();
-    if (event.Count > 0)
-        text += "  " + event.BytesText();
-    return QString::fromStdString(text);
+    const seqfile::Event &event = FList.Items()->Event(row);
+    seqfile::LineText text = seqfile::OffsetText(event);
+    if (event.Length > 0)
+        text << "  " << seqfile::BytesText(event).View();
+    return QString::fromLatin1(text.View().data(), text.Length());
 }
 
 Qt::ItemFlags TListBoxModel::flags(const QModelIndex &index) const

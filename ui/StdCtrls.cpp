@@ -72,7 +72,7 @@ int TStrings::Add(std::string_view line)
         std::copy(line.begin(), line.end(), room);
         FLines.emplace_back(room, line.size());
         try {
-            FData.push_back(0);
+            FEvents.emplace_back();
         } catch (...) {
             FLines.pop_back();
             throw;
@@ -93,7 +93,7 @@ void TStrings::Clear()
     if (FLines.empty())
         return;
     FLines.clear();
-    FData.clear();
+    FEvents.clear();
     FBlock = 0;
     FUsed = 0;
     ++FChangeCount;
@@ -107,7 +107,7 @@ void TStrings::SetCapacity(int lines)
 {
     if (lines > 0) {
         FLines.reserve(std::size_t(lines));
-        FData.reserve(std::size_t(lines));
+        FEvents.reserve(std::size_t(lines));
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "format/Event.h"
 
 #include <cstdint>
 #include <memory>
@@ -98,9 +99,13 @@ public:
     // Room for this many lines, so that the list does not grow while they are added.
     void SetCapacity(int lines);
 
-    // A number kept with each line for whoever wrote it; 0 for a line just added.
-    std::uint64_t ItemData(int index) const { return FData.at(std::size_t(index)); }
-    void SetItemData(int index, std::uint64_t data) { FData.at(std::size_t(index)) = data; }
+    // The event a line was made from, kept with it for a screen or a tool that shows its bytes;
+    // an empty event for a line just added.
+    const seqfile::Event &Event(int index) const { return FEvents.at(std::size_t(index)); }
+    void SetEvent(int index, const seqfile::Event &event)
+    {
+        FEvents.at(std::size_t(index)) = event;
+    }
 
     void BeginUpdate();
     void EndUpdate();
@@ -121,7 +126,7 @@ private:
     std::size_t FBlock = 0; // the block being filled
     std::size_t FUsed = 0; // characters used in it
     std::vector<std::string_view> FLines;
-    std::vector<std::uint64_t> FData;
+    std::vector<seqfile::Event> FEvents;
     int FUpdateCount = 0;
     bool FChangedInUpdate = false;
     std::uint64_t FChangeCount = 0;

@@ -1,7 +1,6 @@
-// Each listing line keeps where its event starts in the track slot and the event's bytes.
-#include "listing/EventBytes.h"
-
+// Each listing line keeps the event it was made from: where it starts in the track slot, its bytes.
 #include "TestSupport.h"
+#include "format/EventLines.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +23,8 @@ std::vector<Expected> Listed(const Bytes &slot, int track = 0)
     std::vector<Expected> lines;
     const TStrings &items = *window->TrackList->Items();
     for (int i = 0; i < items.Count(); ++i)
-        lines.push_back({EventBytes::Unpack(items.ItemData(i)).Columns(), items.Strings(i)});
+        lines.push_back(
+            {std::string(seqfile::ByteColumns(items.Event(i)).View()), items.Strings(i)});
     return lines;
 }
 
@@ -77,17 +77,6 @@ TEST(EventBytes, TrackCutOffAndOtherTrackNumber)
         (std::vector<Expected> {{"0000  F0           ", "--------(TRACK START)--------"}}));
     EXPECT_EQ(Listed({0xF0, 0x05, 0xF2}, 3),
         (std::vector<Expected> {{"0000  F0 05        ", "--------(TRACK START)--------"}}));
-}
-
-TEST(EventBytes, PackKeepsEverything)
-{
-    const std::uint8_t data[] = {0xAB, 0xCD, 0xEF, 0x01, 0x23};
-    const ByteView view {data, 5};
-    const EventBytes event = EventBytes::Unpack(EventBytes::Of(view, 1, 4).Pack());
-    EXPECT_EQ(event.Offset, 1);
-    EXPECT_EQ(event.BytesText(), "CD EF 01 23");
-    EXPECT_EQ(EventBytes::Unpack(EventBytes::Of(view, 0xFFFF, 1).Pack()).Columns(),
-        "FFFF               ");
 }
 
 } // namespace

@@ -1,14 +1,17 @@
 #include "Dump.h"
 
-#include "app/Unit1.h"
+#include "Output.h"
 #include "format/Cp932.h"
-#include "listing/EventBytes.h"
+#include "format/EventLines.h"
+#include "format/EventWalk.h"
+#include "format/Header.h"
+#include "format/ImageReader.h"
+#include "format/TrackSplit.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
+#include <array>
 #include <charconv>
-#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -61,140 +64,172 @@ bool ParseDumpArguments(int argc, const char *const *argv, DumpOptions &options,
 
 namespace {
 
+using seqfile::kTrackCount;
+
+// One header control of the window: its name and its text, in the window's 8-bit characters;
+// none for the time signature of an index above 27 (null in JSON).
 struct HeaderField
 {
     std::string_view Name;
-    std::string Text; // UTF-8
-    bool Empty = false; // shown as null in JSON (the time signature when no button is enabled)
+    std::optional<std::string> Text;
 };
 
-std::vector<HeaderField> HeaderFields(const TForm1 &form)
+// The controls in the order the header is decoded.
+std::array<HeaderField, 19> HeaderFields(const seqfile::SongHeader &header)
 {
-    auto text = [](const TControl *control) { return Cp932ToUtf8(control->Text()); };
-    std::vector<HeaderField> fields;
-    fields.push_back({"SeqType", text(form.SeqType)});
-    fields.push_back({"SetupFlag", text(form.SetupFlag)});
-    fields.push_back({"TimeSIG", text(form.TimeSIG)});
-    HeaderField signature {"TimeSignature", "", true};
-    for (int n = 0; n < 28; ++n) {
-        if (form.TimeSigButton(n)->Enabled()) {
-            signature = {"TimeSignature", text(form.TimeSigButton(n))};
-            break;
-        }
-    }
-    fields.push_back(signature);
-    fields.push_back({"Tempo", text(form.Tempo)});
-    fields.push_back({"SSONG", text(form.SSONG)});
-    for (int track = 0; track < kTrackCount; ++track)
-        fields.push_back(
-            {form.TrackChannelEdit(track)->Name(), text(form.TrackChannelEdit(track))});
-    fields.push_back({"SynthMode", text(form.SynthMode)});
-    fields.push_back({"VoiceNumber", text(form.VoiceNumber)});
-    fields.push_back({"VoiceType", text(form.VoiceType)});
-    fields.push_back({"RhythmMode", text(form.RhythmMode)});
-    fields.push_back({"RhythmNumber", text(form.RhythmNumber)});
-    return fields;
+    using namespace seqfile;
+    const auto signature = TimeSignatureCaption(header.TimeSig);
+    return {{
+        {"SeqType", NameText(header.SeqType)},
+        {"SetupFlag", HexText(header.SetupFlag)},
+        {"TimeSIG", HexText(header.TimeSig)},
+        {"TimeSignature", signature ? std::optional<std::string>(*signature) : std::nullopt},
+        {"Tempo", DecimalText(header.Tempo)},
+        {"SSONG", NameText(header.SongName)},
+        {"Trk1Tch", HexText(header.TrackChannel[0])},
+        {"Trk2Tch", HexText(header.TrackChannel[1])},
+        {"Trk3Tch", HexText(header.TrackChannel[2])},
+        {"Trk4Tch", HexText(header.TrackChannel[3])},
+        {"Trk5Tch", HexText(header.TrackChannel[4])},
+        {"Trk6Tch", HexText(header.TrackChannel[5])},
+        {"Trk7Tch", HexText(header.TrackChannel[6])},
+        {"Trk8Tch", HexText(header.TrackChannel[7])},
+        {"SynthMode", SynthModeText(header.SynthMode)},
+        {"VoiceNumber", DecimalText(header.VoiceNumber)},
+        {"VoiceType", VoiceTypeText(header.VoiceType)},
+        {"RhythmMode", RhythmModeText(header.RhythmMode)},
+        {"RhythmNumber", DecimalText(header.RhythmNumber)},
+    }};
 }
 
-// Standard output through one buffer of our own: a listing line is one copy, not a library call.
-class Output
+// A JSON string; bytes that are not UTF-8 become U+FFFD.
+std::string JsonString(std::string_view text)
+{
+    return nlohmann::json(std::string(text))
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// What one file holds, read once and walked as often as the output needs.
+class DumpedFile
 {
 public:
-    explicit Output(std::FILE *file)
-        : FFile(file)
+    // The image lives on the heap: 64 KiB is too much for a stack.
+    DumpedFile()
+        : FImage(std::make_unique<std::array<std::uint8_t, seqfile::kImageSize>>())
     { }
-    ~Output() { Flush(); }
-    Output(const Output &) = delete;
-    Output &operator=(const Output &) = delete;
 
-    void Put(std::string_view text)
+    std::optional<seqfile::ReadError> Read(const std::string &name)
     {
-        if (FLength + text.size() > sizeof FBuffer) {
-            Flush();
-            if (text.size() > sizeof FBuffer) {
-                std::fwrite(text.data(), 1, text.size(), FFile);
-                return;
-            }
-        }
-        std::memcpy(FBuffer + FLength, text.data(), text.size());
-        FLength += text.size();
+        const seqfile::ImageRead read = seqfile::ReadImage(name, *FImage);
+        if (read.Error)
+            return read.Error;
+        FHeader = seqfile::DecodeHeader(*FImage);
+        FSplit = seqfile::SplitTracks(seqfile::ByteView(FImage->data(), read.Length));
+        return std::nullopt;
     }
-    void Flush()
+
+    const seqfile::SongHeader &Header() const { return FHeader; }
+
+    // Calls `line(event, text)` for each listed line of track `index`, in order.
+    template<class LineSink>
+    void ListTrack(int index, LineSink &&line) const
     {
-        std::fwrite(FBuffer, 1, FLength, FFile);
-        std::fflush(FFile);
-        FLength = 0;
+        if (index >= FSplit.Count)
+            return; // the file has no such track: its slot lists nothing
+        seqfile::EventWalk walk(FSplit.Tracks[std::size_t(index)].Bytes, index);
+        seqfile::Event event;
+        while (walk.Next(event)) {
+            if (event.Kind != seqfile::EventKind::Skip)
+                line(event, seqfile::EventLine(event));
+        }
     }
 
 private:
-    std::FILE *FFile;
-    std::size_t FLength = 0;
-    char FBuffer[1 << 16];
+    std::unique_ptr<std::array<std::uint8_t, seqfile::kImageSize>> FImage;
+    seqfile::SongHeader FHeader;
+    seqfile::TrackSplit FSplit;
 };
 
-void PutListing(const TForm1 &form, bool withBytes, Output &out)
+void PutListing(const DumpedFile &file, int track, bool withBytes, Output &out)
 {
-    const TStrings &items = *form.TrackList->Items();
-    for (int i = 0; i < items.Count(); ++i) {
+    file.ListTrack(track, [&](const seqfile::Event &event, const seqfile::LineText &line) {
         if (withBytes)
-            out.Put(EventBytes::Unpack(items.ItemData(i)).Columns());
-        out.Put(items[i]);
+            out.Put(seqfile::ByteColumns(event).View());
+        out.Put(line.View());
         out.Put("\n");
-    }
+    });
 }
 
-nlohmann::ordered_json ListingJson(const TForm1 &form, bool withBytes)
-{
-    nlohmann::ordered_json lines = nlohmann::ordered_json::array();
-    const TStrings &items = *form.TrackList->Items();
-    for (int i = 0; i < items.Count(); ++i) {
-        if (!withBytes) {
-            lines.push_back(std::string(items[i]));
-            continue;
-        }
-        const EventBytes event = EventBytes::Unpack(items.ItemData(i));
-        lines.push_back({{"offset", event.Offset}, {"bytes", event.BytesText()},
-            {"line", std::string(items[i])}});
-    }
-    return lines;
-}
-
-void PutText(TForm1 &form, const DumpOptions &options, const std::string &file, Output &out)
+void PutText(
+    const DumpedFile &file, const DumpOptions &options, const std::string &name, Output &out)
 {
     if (options.Track != 0) {
-        form.ListTrack(options.Track - 1);
-        PutListing(form, options.Bytes, out);
+        PutListing(file, options.Track - 1, options.Bytes, out);
         return;
     }
-    out.Put("File: " + file + "\n");
-    for (const HeaderField &field : HeaderFields(form))
-        out.Put(std::string(field.Name) + ": " + field.Text + "\n");
+    out.Put("File: ");
+    out.Put(name);
+    out.Put("\n");
+    for (const HeaderField &field : HeaderFields(file.Header())) {
+        out.Put(field.Name);
+        out.Put(": ");
+        out.Put(Cp932ToUtf8(field.Text.value_or("")));
+        out.Put("\n");
+    }
     for (int track = 0; track < kTrackCount; ++track) {
-        out.Put("Track " + std::to_string(track + 1) + ":\n");
-        form.ListTrack(track);
-        PutListing(form, options.Bytes, out);
+        out.Put("Track ");
+        out.Put(std::to_string(track + 1));
+        out.Put(":\n");
+        PutListing(file, track, options.Bytes, out);
     }
 }
 
-void PutJson(TForm1 &form, const DumpOptions &options, const std::string &file, Output &out)
+void PutJsonListing(const DumpedFile &file, int track, bool withBytes, Output &out)
 {
-    nlohmann::ordered_json header = nlohmann::ordered_json::object();
-    for (const HeaderField &field : HeaderFields(form)) {
-        if (field.Empty)
-            header[std::string(field.Name)] = nullptr;
-        else
-            header[std::string(field.Name)] = field.Text;
+    out.Put("[");
+    bool first = true;
+    // The lines are printable ASCII without quotes or backslashes: they need no escaping.
+    file.ListTrack(track, [&](const seqfile::Event &event, const seqfile::LineText &line) {
+        out.Put(first ? "" : ",");
+        first = false;
+        if (withBytes) {
+            out.Put("{\"offset\":");
+            out.Put(std::to_string(event.Offset));
+            out.Put(",\"bytes\":\"");
+            out.Put(seqfile::BytesText(event).View());
+            out.Put("\",\"line\":\"");
+        } else {
+            out.Put("\"");
+        }
+        out.Put(line.View());
+        out.Put(withBytes ? "\"}" : "\"");
+    });
+    out.Put("]");
+}
+
+void PutJson(
+    const DumpedFile &file, const DumpOptions &options, const std::string &name, Output &out)
+{
+    out.Put("{\"file\":");
+    out.Put(JsonString(name));
+    out.Put(",\"header\":{");
+    bool first = true;
+    for (const HeaderField &field : HeaderFields(file.Header())) {
+        out.Put(first ? "\"" : ",\"");
+        first = false;
+        out.Put(field.Name);
+        out.Put("\":");
+        out.Put(field.Text ? JsonString(Cp932ToUtf8(*field.Text)) : "null");
     }
-    nlohmann::ordered_json tracks = nlohmann::ordered_json::array();
+    out.Put("},\"tracks\":[");
     for (int track = 0; track < kTrackCount; ++track) {
         if (options.Track != 0 && track != options.Track - 1)
             continue;
-        form.ListTrack(track);
-        tracks.push_back(ListingJson(form, options.Bytes));
+        if (options.Track == 0 && track > 0)
+            out.Put(",");
+        PutJsonListing(file, track, options.Bytes, out);
     }
-    const nlohmann::ordered_json object = {{"file", file}, {"header", header}, {"tracks", tracks}};
-    out.Put(object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
-    out.Put("\n");
+    out.Put("]}\n");
 }
 
 } // namespace
@@ -202,36 +237,22 @@ void PutJson(TForm1 &form, const DumpOptions &options, const std::string &file, 
 int RunDump(const DumpOptions &options, std::FILE *stream, std::FILE *err)
 {
     Output out(stream);
-    auto form = std::make_unique<TForm1>(nullptr);
-    const std::string *current = nullptr;
-    form->OpenDialog->SetChooser([&current](TOpenDialog &) { return *current; });
-
+    DumpedFile file;
     int status = 0;
     bool first = true;
-    for (const std::string &file : options.Files) {
-        current = &file;
-        try {
-            // An empty name would be taken for a cancelled dialog and show the file before.
-            if (file.empty())
-                throw EFOpenError(file, std::strerror(ENOENT));
-            form->FileOpen->Click();
-        } catch (const EFOpenError &error) {
+    for (const std::string &name : options.Files) {
+        if (const auto error = file.Read(name)) {
             out.Flush(); // keep the order of what goes to both streams
-            std::fprintf(err, "kestro-dump: %s: %s\n", file.c_str(), error.Reason().c_str());
-            status = 1;
-            continue;
-        } catch (const Exception &error) {
-            out.Flush();
-            std::fprintf(err, "kestro-dump: %s: %s\n", file.c_str(), error.Message().c_str());
+            std::fprintf(err, "kestro-dump: %s: %s\n", name.c_str(), error->Reason.c_str());
             status = 1;
             continue;
         }
         if (options.Json) {
-            PutJson(*form, options, file, out);
+            PutJson(file, options, name, out);
         } else {
             if (!first)
                 out.Put("\n");
-            PutText(*form, options, file, out);
+            PutText(file, options, name, out);
         }
         first = false;
     }
