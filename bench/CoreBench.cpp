@@ -1,6 +1,8 @@
 // The headless load, piece by piece and whole, on the demo file and the benchmark's own files.
 #include "Fixtures.h"
 #include "app/Unit1.h"
+#include "format/EventLines.h"
+#include "format/EventWalk.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,6 +89,23 @@ void BM_ListTrack(benchmark::State &state)
     state.counters["lines"] = form->TrackList->Items()->Count();
 }
 BENCHMARK(BM_ListTrack)->Apply(FileArgs)->Unit(benchmark::kMicrosecond);
+
+// The format library alone: the walk of the worst-case track and each event's line, as kestro-dump
+// takes them, without a list to keep them in.
+void BM_WalkTrackLines(benchmark::State &state)
+{
+    auto form = Loaded(BenchFiles()[int(state.range(0))]);
+    const ByteView track(form->TrackData[0], form->TrackLength[0]);
+    std::size_t characters = 0;
+    for (auto _ : state) {
+        seqfile::EventWalk walk(track, 0);
+        seqfile::Event event;
+        while (walk.Next(event))
+            characters += std::size_t(seqfile::EventLine(event).Length());
+        benchmark::DoNotOptimize(characters);
+    }
+}
+BENCHMARK(BM_WalkTrackLines)->Apply(FileArgs)->Unit(benchmark::kMicrosecond);
 
 // Everything a click on the file-open button does, the dialog answered by a script.
 void BM_FileOpenClick(benchmark::State &state)

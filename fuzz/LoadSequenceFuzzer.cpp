@@ -3,7 +3,6 @@
 // After every step the properties that hold for any file are checked, and every load is compared
 // with a fresh window that loads only that file. The input format is in README.md.
 #include "app/Unit1.h"
-#include "listing/EventBytes.h"
 #include "tools/kestro-dump/Dump.h"
 
 #include <nlohmann/json.hpp>
@@ -223,14 +222,14 @@ void CheckListing(const TForm1 &form, int track)
         Check(line == kStartLine || line == kEndLine || line == kMeasureLine || IsNumberLine(line),
             "malformed line", at);
         // The bytes kept with the line are the track's own, in stream order.
-        const EventBytes event = EventBytes::Unpack(items.ItemData(i));
-        Check(event.Count >= 1 && event.Offset >= next
-                && event.Offset + event.Count <= form.TrackLength[track],
+        const seqfile::Event &event = items.Event(i);
+        Check(event.Length >= 1 && event.Offset >= next
+                && event.Offset + event.Length <= form.TrackLength[track],
             "the line's bytes lie outside the track", at);
-        Check(std::equal(
-                  event.Bytes, event.Bytes + event.Count, form.TrackData[track] + event.Offset),
+        Check(std::equal(event.Bytes.begin(), event.Bytes.begin() + event.Length,
+                  form.TrackData[track] + event.Offset),
             "the line's bytes differ from the track", at);
-        next = event.Offset + event.Count;
+        next = event.Offset + event.Length;
     }
 }
 

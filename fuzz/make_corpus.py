@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the seed inputs of the fuzz target into fuzz/corpus/, made from bytes here.
+"""Writes the seed inputs of the fuzz targets, made from bytes here: the load sequences of
+kestro-fuzz-load into fuzz/corpus/, and every file they load, as it stands, into
+fuzz/corpus-format/ for kestro-fuzz-format, whose input is one file.
 
-An input is a list of steps, each one operation byte and its arguments (see README.md):
+A load sequence is a list of steps, each one operation byte and its arguments (see README.md):
   0 len:3 bytes        a file of the given bytes
   1 len:3 fill:1 n:2 bytes   a file of n given bytes, then the fill byte up to len
   2                    cancel the dialog (the last confirmed file is loaded again)
@@ -14,6 +16,7 @@ import pathlib
 
 HERE = pathlib.Path(__file__).resolve().parent
 CORPUS = HERE / "corpus"
+FORMAT_CORPUS = HERE / "corpus-format"
 DEMO = HERE.parent / "examples" / "demo.seq"
 
 
@@ -30,11 +33,16 @@ def track(index, events=b""):
     return bytes([0xF0, index]) + bytes(events) + b"\xF2"
 
 
+FILES = []  # every file a seed loads
+
+
 def file_step(data):
+    FILES.append(data)
     return bytes([0]) + len(data).to_bytes(3, "little") + data
 
 
 def padded_step(length, fill, data=b""):
+    FILES.append(data + bytes([fill]) * (length - len(data)))
     return bytes([1]) + length.to_bytes(3, "little") + bytes([fill]) + len(data).to_bytes(2, "little") + data
 
 
@@ -101,9 +109,15 @@ for size in (65535, 65536, 65537, 70000):
     seeds[f"size-{size}"] = padded_step(size, 0xF5, header() + bytes([0xF0, 0x00]))
 seeds["size-65536-then-1"] = padded_step(65536, 0x00, header() + bytes([0xF0, 0x00])) + file_step(b"F")
 
-CORPUS.mkdir(exist_ok=True)
-for old in CORPUS.iterdir():
-    old.unlink()
-for name, data in seeds.items():
-    (CORPUS / name).write_bytes(data)
-print(f"wrote {len(seeds)} inputs to {CORPUS}")
+
+def write(folder, inputs):
+    folder.mkdir(exist_ok=True)
+    for old in folder.iterdir():
+        old.unlink()
+    for name, data in inputs.items():
+        (folder / name).write_bytes(data)
+    print(f"wrote {len(inputs)} inputs to {folder}")
+
+
+write(CORPUS, seeds)
+write(FORMAT_CORPUS, {f"file-{n:02}": data for n, data in enumerate(dict.fromkeys(FILES))})

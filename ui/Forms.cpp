@@ -85,8 +85,6 @@ void TForm::ReadDescription(const TFormDescription &description,
     FClientHeight = description.ClientHeight;
     FFont = {std::string(description.Font.Name), description.Font.Height,
         std::string(description.Font.Charset)};
-    FPixelsPerInch = description.PixelsPerInch;
-    FTextHeight = description.TextHeight;
 
     for (const TComponentDescription &row : description.Components)
         SetProperties(CreateComponent(row.Class, this), row, this);
@@ -147,8 +145,6 @@ void TApplication::ShowException(const Exception &error)
     const std::string text = error.Message() + ".";
     if (FPresenter)
         FPresenter(Title(), text);
-    else
-        std::fprintf(stderr, "%s: %s\n", Title().c_str(), text.c_str());
 }
 
 void TApplication::HandleException()

@@ -43,8 +43,6 @@ public:
     int ClientWidth() const { return FClientWidth; }
     int ClientHeight() const { return FClientHeight; }
     const TFont &Font() const { return FFont; }
-    int PixelsPerInch() const { return FPixelsPerInch; }
-    int TextHeight() const { return FTextHeight; }
 
     // What a form offers beyond its controls: loading a file named outside its open-file dialog
     // (on the command line, or dropped on the window), and the button that the Open key clicks.
@@ -67,8 +65,6 @@ private:
     int FClientWidth = 0;
     int FClientHeight = 0;
     TFont FFont;
-    int FPixelsPerInch = 96;
-    int FTextHeight = 0;
     TFileOpener FFileOpener;
     TButton *FOpenButton = nullptr;
 };
@@ -104,7 +100,8 @@ public:
     const std::string &ExeName() const { return FExeName; }
     void SetExeName(std::string path) { FExeName = std::move(path); }
 
-    // Message box text: the message followed by a full stop; caption: Title().
+    // Message box text: the message followed by a full stop; caption: Title(). Shown by the
+    // installed presenter; a program without one shows no errors.
     void ShowException(const Exception &error);
     // What the message dispatch does with an exception escaping a handler; call it in a catch
     // block. EAbort is dropped, every other error is shown, and the program goes on.

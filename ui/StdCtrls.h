@@ -73,8 +73,6 @@ class TRadioGroup : public TWinControl
 {
 public:
     using TWinControl::TWinControl;
-
-    int ItemCount() const { return 0; }
 };
 
 class TListBox;
@@ -142,7 +140,6 @@ public:
 
     int ItemHeight() const { return FItemHeight; }
     void SetItemHeight(int height) { FItemHeight = height; }
-    bool Sorted() const { return false; }
 
 private:
     friend class TStrings;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A short run of the fuzz target: builds it with clang and runs it for about a minute.
+# A short run of the fuzz targets: builds them with clang and runs each for about a minute.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 

@@ -18,8 +18,6 @@ TEST(Window, FormProperties)
     EXPECT_EQ(f.ClientHeight(), 381);
     EXPECT_EQ(f.Font().Name, "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E");
     EXPECT_EQ(f.Font().Height, -12);
-    EXPECT_EQ(f.PixelsPerInch(), 96);
-    EXPECT_EQ(f.TextHeight(), 12);
 }
 
 // Name, class, left, top, width, height, caption, tab order (-1: none), tab stop at start,
@@ -150,7 +148,6 @@ TEST(Window, SeventyEightComponentsInCreationOrder)
     EXPECT_STREQ(ClassOf(f.Components(77)), "TOpenDialog");
     EXPECT_EQ(f.Components(77)->Name(), "OpenDialog");
     EXPECT_EQ(f.TrackList->ItemHeight(), 12);
-    EXPECT_FALSE(f.TrackList->Sorted());
     EXPECT_EQ(f.OpenDialog->Filter(), "");
     EXPECT_EQ(f.OpenDialog->Title(), "");
     EXPECT_EQ(f.OpenDialog->InitialDir(), "");
