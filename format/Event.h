@@ -11,9 +11,9 @@ namespace seqfile {
 struct Event
 {
     std::int32_t Offset = 0; // where its first byte stands in the track
+    std::array<std::uint8_t, 4> Bytes {}; // the first Length are the event's, the rest zero
     EventKind Kind = EventKind::Skip;
     std::uint8_t Length = 0; // 1..4
-    std::array<std::uint8_t, 4> Bytes {}; // the first Length are the event's
 
     // The fields, each data byte through its low seven bits; 0 for a kind without the field.
 

@@ -12,6 +12,7 @@
 
 #include "ByteView.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -44,7 +45,70 @@ struct EventForm
     int Length = 0; // 0: the event's bytes, the one that picks its form included, run past the data
 };
 
+namespace detail {
+
+// A range of first bytes and its forms: without a chooser byte the event always takes `Clear`;
+// with one, bit 7 of that byte picks `Set` (the shorter form) or `Clear`.
+struct KindRow
+{
+    std::uint8_t First, Last;
+    std::uint8_t Chooser; // 0: none; else the event's byte whose bit 7 picks the form
+    EventKind ClearKind;
+    std::uint8_t ClearLength;
+    EventKind SetKind;
+    std::uint8_t SetLength;
+};
+
+// Rows further down give way to the rows above them for the bytes they share.
+inline constexpr KindRow kRows[] = {
+    {0xF2, 0xF2, 0, EventKind::TrackEnd, 1, {}, 0},
+    {0xF5, 0xF5, 0, EventKind::Measure, 1, {}, 0},
+    {0xF8, 0xF8, 0, EventKind::Skip, 1, {}, 0},
+    {0xFA, 0xFA, 0, EventKind::PolyAfterTouch, 3, {}, 0},
+    {0xFB, 0xFB, 0, EventKind::ControlChange, 3, {}, 0},
+    {0xFC, 0xFC, 0, EventKind::ProgramChange, 2, {}, 0},
+    {0xFD, 0xFD, 0, EventKind::ChannelAfterTouch, 2, {}, 0},
+    {0xFE, 0xFE, 0, EventKind::WideControlChange, 3, {}, 0},
+    {0x00, 0x7F, 1, EventKind::LongTime, 2, EventKind::ShortTime, 1},
+    {0x80, 0xBF, 1, EventKind::ShortNote, 3, EventKind::ShortNote40, 2},
+    {0xC0, 0xFF, 2, EventKind::LongNote, 4, EventKind::LongNote40, 3},
+};
+
+// The rows spread out over the 256 first bytes, so that one look-up finds an event's forms.
+constexpr std::array<KindRow, 256> RowsByFirstByte()
+{
+    std::array<KindRow, 256> rows {};
+    for (int b = 0; b < 256; ++b) {
+        for (const KindRow &row : kRows) {
+            if (b >= row.First && b <= row.Last) {
+                rows[std::size_t(b)] = row;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+inline constexpr std::array<KindRow, 256> kRowOf = RowsByFirstByte();
+
+} // namespace detail
+
 // The kind and length of the event that begins at `position` of the track's data.
-EventForm FormAt(ByteView track, int position);
+inline EventForm FormAt(ByteView track, int position)
+{
+    if (!track.Holds(position))
+        return {};
+    const detail::KindRow &row = detail::kRowOf[track[position]];
+    EventForm form {row.ClearKind, row.ClearLength};
+    if (row.Chooser != 0) {
+        if (!track.Holds(position + row.Chooser))
+            return {};
+        if (track[position + row.Chooser] & 0x80)
+            form = {row.SetKind, row.SetLength};
+    }
+    if (!track.Holds(position, form.Length))
+        return {form.Kind, 0};
+    return form;
+}
 
 } // namespace seqfile

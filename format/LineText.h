@@ -2,6 +2,7 @@
 // "%04d", "%02X" and "%03X" would write them, without a heap allocation.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -14,8 +15,11 @@ public:
 
     LineText &operator<<(std::string_view text)
     {
+        if (text.size() > std::size_t(kCapacity - FLength)) [[unlikely]]
+            text = text.substr(0, std::size_t(kCapacity - FLength));
+        // A loop of its own, not memcpy: the pieces are a few characters each.
         for (char c : text)
-            Put(c);
+            FChars[FLength++] = c;
         return *this;
     }
     // At least `digits` decimal digits, more where the value needs them.
@@ -28,23 +32,20 @@ public:
     bool Empty() const { return FLength == 0; }
 
 private:
-    void Put(char c)
-    {
-        if (FLength < kCapacity)
-            FChars[FLength++] = c;
-    }
     LineText &Number(unsigned value, unsigned base, int digits)
     {
-        char reversed[16];
+        char reversed[32];
         int count = 0;
         do {
             reversed[count++] = "0123456789ABCDEF"[value % base];
             value /= base;
         } while (value != 0);
+        if (std::max(count, digits) > kCapacity - FLength)
+            return *this; // no room: a line never comes near it
         for (; digits > count; --digits)
-            Put('0');
+            FChars[FLength++] = '0';
         while (count > 0)
-            Put(reversed[--count]);
+            FChars[FLength++] = reversed[--count];
         return *this;
     }
 

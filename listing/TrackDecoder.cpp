@@ -99,6 +99,6 @@ void TForm1::ListTrackEvents(int p1)
             AddWideControlChangeLine(b(0), b(1), b(2));
             break;
         }
-        items->SetEvent(items->Count() - 1, event);
+        items->SetLastEvent(event);
     }
 }

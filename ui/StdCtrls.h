@@ -104,6 +104,8 @@ public:
     {
         FEvents.at(std::size_t(index)) = event;
     }
+    // The same for the line added last; the list must not be empty.
+    void SetLastEvent(const seqfile::Event &event) { FEvents.back() = event; }
 
     void BeginUpdate();
     void EndUpdate();
