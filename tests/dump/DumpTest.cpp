@@ -1,5 +1,6 @@
 // kestro-dump as its users run it: the exact text and JSON, several files, errors and usage.
-#include "TestSupport.h"
+#include "ListingLines.h"
+#include "TestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -83,10 +84,8 @@ TEST(Dump, OneTrackAsJsonKeepsFileAndHeader)
     const std::string full = Golden("small.json");
     const std::string header = full.substr(0, full.find(",\"tracks\""));
     EXPECT_EQ(run.out,
-        header
-            + ",\"tracks\":[[\"--------(TRACK START)--------\",\" Long Time: 16383\","
-              "\" ControlChange(HEX): FE   Velocity(HEX):3FFF\","
-              "\"---------(TRACK END)---------\"]]}\n");
+        header + ",\"tracks\":[[\"" + kStart + "\",\" Long Time: 16383\","
+            + "\" ControlChange(HEX): FE   Velocity(HEX):3FFF\",\"" + kEnd + "\"]]}\n");
 }
 
 TEST(Dump, SeveralFilesAreSeparatedByOneEmptyLine)
@@ -158,9 +157,8 @@ TEST(Dump, SameLinesAsTheWindow)
 TEST(DumpBytes, OneTrackAsText)
 {
     EXPECT_EQ(Dump("--track 1 --bytes small.seq").out,
-        "0000  F0 00        --------(TRACK START)--------\n"
-        "0002  F5           -----------(MEAS)------------\n"
-        "0003  F2           ---------(TRACK END)---------\n");
+        "0000  F0 00        " + kStart + "\n" + "0002  F5           " + kMeasure + "\n"
+            + "0003  F2           " + kEnd + "\n");
 }
 
 } // namespace
