@@ -1,4 +1,5 @@
 // kestro-dump as its users run it: the exact text and JSON, several files, errors and usage.
+#include "LibraryListing.h"
 #include "ListingLines.h"
 #include "TestWindow.h"
 
@@ -160,5 +161,30 @@ TEST(DumpBytes, OneTrackAsText)
         "0000  F0 00        " + kStart + "\n" + "0002  F5           " + kMeasure + "\n"
             + "0003  F2           " + kEnd + "\n");
 }
+
+// kestro-dump --bytes against the format library: for every file of the cross-check, each track's
+// columns and lines are those of the library's events.
+class DumpCrossCheck : public ::testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(DumpCrossCheck, BytesOfEachTrackAreTheLibrarysEvents)
+{
+    const std::string &path = GetParam();
+    const LibraryListings listings = ListWithTheLibrary(path);
+    for (int track = 0; track < kTrackCount; ++track) {
+        SCOPED_TRACE("track index " + std::to_string(track));
+        std::string expected;
+        for (const LibraryLine &line : listings[std::size_t(track)])
+            expected += std::string(seqfile::ByteColumns(line.Event).View()) + line.Line + "\n";
+        const DumpRun run
+            = Dump("--bytes --track " + std::to_string(track + 1) + " '" + path + "'");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DumpCrossCheck, ::testing::ValuesIn(CrossCheckFiles()),
+    [](const ::testing::TestParamInfo<std::string> &info) { return FileTestName(info.param); });
 
 } // namespace
