@@ -3,6 +3,7 @@
 // After every step the properties that hold for any file are checked, and every load is compared
 // with a fresh window that loads only that file. The input format is in README.md.
 #include "app/Unit1.h"
+#include "format/EventLines.h"
 #include "tools/kestro-dump/Dump.h"
 
 #include <nlohmann/json.hpp>
@@ -32,9 +33,9 @@ constexpr int kMaxSteps = 24;
 constexpr std::size_t kMaxFiles = 8;
 constexpr int kRadioCount = 28 + kTrackCount;
 
-const std::string_view kStartLine = "--------(TRACK START)--------";
-const std::string_view kEndLine = "---------(TRACK END)---------";
-const std::string_view kMeasureLine = "-----------(MEAS)------------";
+using seqfile::kMeasureLine;
+using seqfile::kTrackEndLine;
+using seqfile::kTrackStartLine;
 
 [[noreturn]] void Fail(const char *what, const std::string &detail = {})
 {
@@ -210,16 +211,17 @@ void CheckListing(const TForm1 &form, int track)
     const std::string where = "track " + std::to_string(track);
     if (items.Count() == 0)
         return;
-    Check(items[0] == kStartLine, "listing does not begin with TRACK START", where);
+    Check(items[0] == kTrackStartLine, "listing does not begin with TRACK START", where);
     Check(items.Count() <= form.TrackLength[track], "more lines than bytes", where);
     int next = 0; // where the next line's bytes may begin
     for (int i = 0; i < items.Count(); ++i) {
         const std::string_view line = items[i];
         const std::string at
             = where + ", line " + std::to_string(i) + ": [" + std::string(line) + "]";
-        Check(i == 0 || line != kStartLine, "a second TRACK START", at);
-        Check(line != kEndLine || i + 1 == items.Count(), "lines after TRACK END", at);
-        Check(line == kStartLine || line == kEndLine || line == kMeasureLine || IsNumberLine(line),
+        Check(i == 0 || line != kTrackStartLine, "a second TRACK START", at);
+        Check(line != kTrackEndLine || i + 1 == items.Count(), "lines after TRACK END", at);
+        Check(line == kTrackStartLine || line == kTrackEndLine || line == kMeasureLine
+                || IsNumberLine(line),
             "malformed line", at);
         // The bytes kept with the line are the track's own, in stream order.
         const seqfile::Event &event = items.Event(i);

@@ -3,7 +3,8 @@
 // nothing.
 #pragma once
 
-#include "TestSupport.h"
+#include "ListingLines.h"
+#include "TestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,6 @@
 #include <vector>
 
 namespace BadInput {
-
-inline const std::string kStart = "--------(TRACK START)--------";
-inline const std::string kEnd = "---------(TRACK END)---------";
-inline const std::string kMeasure = "-----------(MEAS)------------";
 
 // What the dialog answers, and what the file holds when the load reads it.
 struct Chosen

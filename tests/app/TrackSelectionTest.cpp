@@ -1,12 +1,10 @@
 // Choosing a track with the track buttons.
-#include "TestSupport.h"
+#include "ListingLines.h"
+#include "TestWindow.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const std::string kStart = "--------(TRACK START)--------";
-const std::string kEnd = "---------(TRACK END)---------";
 
 // Eight tracks; track k holds one short time of value k.
 std::string EightTracks(const TempDir &dir)

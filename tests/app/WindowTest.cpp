@@ -1,5 +1,5 @@
 // The window built from its description: components, classes, places, tab order, handlers.
-#include "TestSupport.h"
+#include "TestWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 // kestro-dump as its users run it: the exact text and JSON, several files, errors and usage.
-#include "TestSupport.h"
+#include "LibraryListing.h"
+#include "ListingLines.h"
+#include "TestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -83,10 +85,8 @@ TEST(Dump, OneTrackAsJsonKeepsFileAndHeader)
     const std::string full = Golden("small.json");
     const std::string header = full.substr(0, full.find(",\"tracks\""));
     EXPECT_EQ(run.out,
-        header
-            + ",\"tracks\":[[\"--------(TRACK START)--------\",\" Long Time: 16383\","
-              "\" ControlChange(HEX): FE   Velocity(HEX):3FFF\","
-              "\"---------(TRACK END)---------\"]]}\n");
+        header + ",\"tracks\":[[\"" + kStart + "\",\" Long Time: 16383\","
+            + "\" ControlChange(HEX): FE   Velocity(HEX):3FFF\",\"" + kEnd + "\"]]}\n");
 }
 
 TEST(Dump, SeveralFilesAreSeparatedByOneEmptyLine)
@@ -158,9 +158,33 @@ TEST(Dump, SameLinesAsTheWindow)
 TEST(DumpBytes, OneTrackAsText)
 {
     EXPECT_EQ(Dump("--track 1 --bytes small.seq").out,
-        "0000  F0 00        --------(TRACK START)--------\n"
-        "0002  F5           -----------(MEAS)------------\n"
-        "0003  F2           ---------(TRACK END)---------\n");
+        "0000  F0 00        " + kStart + "\n" + "0002  F5           " + kMeasure + "\n"
+            + "0003  F2           " + kEnd + "\n");
 }
+
+// kestro-dump --bytes against the format library: for every file of the cross-check, each track's
+// columns and lines are those of the library's events.
+class DumpCrossCheck : public ::testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(DumpCrossCheck, BytesOfEachTrackAreTheLibrarysEvents)
+{
+    const std::string &path = GetParam();
+    const LibraryListings listings = ListWithTheLibrary(path);
+    for (int track = 0; track < kTrackCount; ++track) {
+        SCOPED_TRACE("track index " + std::to_string(track));
+        std::string expected;
+        for (const LibraryLine &line : listings[std::size_t(track)])
+            expected += std::string(seqfile::ByteColumns(line.Event).View()) + line.Line + "\n";
+        const DumpRun run
+            = Dump("--bytes --track " + std::to_string(track + 1) + " '" + path + "'");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DumpCrossCheck, ::testing::ValuesIn(CrossCheckFiles()),
+    [](const ::testing::TestParamInfo<std::string> &info) { return FileTestName(info.param); });
 
 } // namespace

@@ -1,5 +1,6 @@
 // Each listing line keeps the event it was made from: where it starts in the track slot, its bytes.
-#include "TestSupport.h"
+#include "ListingLines.h"
+#include "TestWindow.h"
 #include "format/EventLines.h"
 
 #include <gtest/gtest.h>
@@ -46,14 +47,14 @@ TEST(EventBytes, EveryKindOfLine)
         0x3C, 0x64, 0xC1, 0x05, 0xBC, 0xF5, 0xF8, 0xFA, 0x3C, 0x10, 0xFB, 0x07, 0x64, 0xFC, 0x12,
         0xFD, 0x40, 0xFE, 0x01, 0x02, 0x30, 0xF2};
     const std::vector<Expected> expected = {
-        {"0000  F0 00        ", "--------(TRACK START)--------"},
+        {"0000  F0 00        ", kStart},
         {"0002  05 10        ", " Long Time: 0656"},
         {"0004  20           ", " Short Time: 032"},
         {"0005  83 3C 40     ", " ShortNote Duration(HEX): 03   NoteNumber(HEX):3C   Velocity:064"},
         {"0008  9E C0        ", " ShortNote40 Duration(HEX): 1E   NoteNumber(HEX):40"},
         {"000A  C1 05 3C 64  ", " LongNote Duration(HEX): 085   NoteNumber(HEX):3C   Velocity:100"},
         {"000E  C1 05 BC     ", " LongNote40 Duration(HEX): 085   NoteNumber:3C"},
-        {"0011  F5           ", "-----------(MEAS)------------"},
+        {"0011  F5           ", kMeasure},
         // 0x12 is the skipped byte: no line, and the next offset moves past it
         {"0013  FA 3C 10     ",
             " PolyphonicAfterTouch(HEX): FA   NoteNumber(HEX):3C   Velocity(HEX):10"},
@@ -62,7 +63,7 @@ TEST(EventBytes, EveryKindOfLine)
         {"001B  FD 40        ", " ChannelAfterTouch(HEX): FD   Velocity(HEX):40"},
         {"001D  FE 01 02     ", " ControlChange(HEX): FE   Velocity(HEX):82"},
         {"0020  30           ", " Short Time: 048"},
-        {"0021  F2           ", "---------(TRACK END)---------"},
+        {"0021  F2           ", kEnd},
     };
     EXPECT_EQ(Listed(slot), expected);
 }
@@ -71,12 +72,11 @@ TEST(EventBytes, TrackCutOffAndOtherTrackNumber)
 {
     // the file ended inside a long note: its bytes are not listed
     EXPECT_EQ(Listed({0xF0, 0x00, 0xF5, 0xC1, 0x05}),
-        (std::vector<Expected> {{"0000  F0 00        ", "--------(TRACK START)--------"},
-            {"0002  F5           ", "-----------(MEAS)------------"}}));
-    EXPECT_EQ(Listed({0xF0}),
-        (std::vector<Expected> {{"0000  F0           ", "--------(TRACK START)--------"}}));
-    EXPECT_EQ(Listed({0xF0, 0x05, 0xF2}, 3),
-        (std::vector<Expected> {{"0000  F0 05        ", "--------(TRACK START)--------"}}));
+        (std::vector<Expected> {
+            {"0000  F0 00        ", kStart}, {"0002  F5           ", kMeasure}}));
+    EXPECT_EQ(Listed({0xF0}), (std::vector<Expected> {{"0000  F0           ", kStart}}));
+    EXPECT_EQ(
+        Listed({0xF0, 0x05, 0xF2}, 3), (std::vector<Expected> {{"0000  F0 05        ", kStart}}));
 }
 
 } // namespace

@@ -121,7 +121,7 @@ TEST(Accessibility, TheWindowHoldsEveryControlUnderAUniqueName)
 TEST(Accessibility, RadioButtonStatesAfterALoad)
 {
     QtWindow window;
-    const QString path = window.WriteFile("song.seq", SongFile(9, MeasureTracks(2)));
+    const QString path = window.WriteFile("song.seq", SongFile(MeasureTracks(2), QtSongHeader(9)));
     window.LoadThroughDialog(path);
     for (int n = 0; n < 28; ++n) {
         const QByteArray name = QString("TimeSIG%1").arg(n).toLatin1();
@@ -150,7 +150,7 @@ TEST(Accessibility, EveryRowOfTheListIsReachable)
     Bytes area {0xF0, 0x00, 0xF2, 0xF0, 0x01};
     area.insert(area.end(), 300, 0xF5);
     area.insert(area.end(), {0xF2, 0xF9});
-    window.LoadThroughDialog(window.WriteFile("long.seq", SongFile(0x40, area)));
+    window.LoadThroughDialog(window.WriteFile("long.seq", SongFile(area, QtSongHeader(0x40))));
     window.Click("Trk2Sel");
 
     QAccessibleInterface *list = Accessible(window, "TrackList");

@@ -1,5 +1,6 @@
 // A whole load through the window: the open-file dialog and the error box are Qt's own, answered
 // by scripts; what the header, the buttons and the list show afterwards.
+#include "DemoListing.h"
 #include "QtWindow.h"
 
 #include <QAbstractItemView>
@@ -79,23 +80,9 @@ TEST(Load, WholeLoadThroughTheOpenFileDialog)
         EXPECT_EQ(window.Widget<QRadioButton>(name.toLatin1().constData())->isChecked(), k == 1);
     }
 
-    // Track 1 of the demo: F0 00 05 83 3C 40 10 F5 FC 12 01 30 C1 05 3C 64 C1 05 BC FA 3C 10 FB 07
-    // 64 01 F2.
-    const QStringList track1 = {
-        "--------(TRACK START)--------",
-        " Short Time: 005",
-        " ShortNote Duration(HEX): 03   NoteNumber(HEX):3C   Velocity:064",
-        " Short Time: 016",
-        "-----------(MEAS)------------",
-        " ProgramChange(HEX): FC   Number(HEX):12",
-        " Long Time: 0176",
-        " LongNote Duration(HEX): 085   NoteNumber(HEX):3C   Velocity:100",
-        " LongNote40 Duration(HEX): 085   NoteNumber:3C",
-        " PolyphonicAfterTouch(HEX): FA   NoteNumber(HEX):3C   Velocity(HEX):10",
-        " ControlChange(HEX): FB   Control(HEX):07   Velocity(HEX):64",
-        " Short Time: 001",
-        "---------(TRACK END)---------",
-    };
+    QStringList track1;
+    for (const DemoLine &line : kDemoTrack1)
+        track1 << line.text;
     EXPECT_EQ(window.Rows(), track1);
     auto *list = window.Widget<QAbstractItemView>("TrackList");
     EXPECT_EQ(list->visualRect(list->model()->index(3, 0)).height(), 12);
@@ -138,7 +125,8 @@ TEST(Load, UnreadableFileShowsTheErrorBoxAndChangesNothing)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         QtWindow window;
-        const QString loaded = window.WriteFile("song.seq", SongFile(9, MeasureTracks(3)));
+        const QString loaded
+            = window.WriteFile("song.seq", SongFile(MeasureTracks(3), QtSongHeader(9)));
         window.LoadThroughDialog(loaded);
         window.Click("Trk3Sel");
         const QStringList before = window.Snapshot();
@@ -219,7 +207,7 @@ TEST(Load, LargestTrackIsListedWhole)
     Bytes area {0xF0, 0x00};
     area.insert(area.end(), kMeasures, 0xF5);
     area.insert(area.end(), {0xF2, 0xF9});
-    const QString path = window.WriteFile("large.seq", SongFile(0x40, area));
+    const QString path = window.WriteFile("large.seq", SongFile(area, QtSongHeader(0x40)));
     window.Form().OpenDialog->SetChooser(
         [path](TOpenDialog &) { return std::optional(path.toStdString()); });
     auto *list = window.Widget<QAbstractItemView>("TrackList");
@@ -235,9 +223,9 @@ TEST(Load, LargestTrackIsListedWhole)
 
     QAbstractItemModel *model = list->model();
     ASSERT_EQ(model->rowCount(), kMeasures + 2);
-    EXPECT_EQ(model->index(0, 0).data().toString(), "--------(TRACK START)--------");
-    EXPECT_EQ(model->index(32768, 0).data().toString(), "-----------(MEAS)------------");
-    EXPECT_EQ(model->index(kMeasures + 1, 0).data().toString(), "---------(TRACK END)---------");
+    EXPECT_EQ(model->index(0, 0).data().toString(), kStartLine);
+    EXPECT_EQ(model->index(32768, 0).data().toString(), kMeasureLine);
+    EXPECT_EQ(model->index(kMeasures + 1, 0).data().toString(), kEndLine);
     // The last line can be scrolled to: rows of 12 pixels all the way down.
     list->scrollToBottom();
     const QRect last = list->visualRect(model->index(kMeasures + 1, 0));

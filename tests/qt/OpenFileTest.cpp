@@ -207,9 +207,11 @@ TEST(OpenFile, DropOnALoadedWindowKeepsTheDialogsTrackChoice)
 {
     // Time-signature index 0x40 checks no time-signature button, so the checked track stays.
     QtWindow window;
-    window.LoadThroughDialog(window.WriteFile("first.seq", SongFile(0x40, MeasureTracks(4))));
+    window.LoadThroughDialog(
+        window.WriteFile("first.seq", SongFile(MeasureTracks(4), QtSongHeader(0x40))));
     window.Click("Trk3Sel");
-    const QString second = window.WriteFile("second.seq", SongFile(0x40, MeasureTracks(5)));
+    const QString second
+        = window.WriteFile("second.seq", SongFile(MeasureTracks(5), QtSongHeader(0x40)));
     ASSERT_TRUE(DragAndDrop(window.View(), {QUrl::fromLocalFile(second)}, Qt::CopyAction));
     EXPECT_TRUE(window.Form().Trk3Sel->Checked());
     EXPECT_EQ(window.Rows(), MeasureListing(2));

@@ -18,9 +18,9 @@ constexpr int kMaxPolls = 1000; // a script gives up after about ten seconds wit
 
 } // namespace
 
-Bytes SongFile(int timeSignature, const Bytes &trackArea)
+Bytes QtSongHeader(int timeSignature)
 {
-    Bytes file = {
+    return {
         'Q', 'T', 'S', 'O', 'N', 'G', '0', '1', // 0..7 identifier
         0x0A, // 8 setup flag
         std::uint8_t(timeSignature), // 9
@@ -30,9 +30,6 @@ Bytes SongFile(int timeSignature, const Bytes &trackArea)
         0x01, 0x02, 0x0C, 0x00, 0x03, // 28..32 synth mode, voice type, voice number, rhythm
         0x00, // 33 unused
     };
-    file.reserve(file.size() + trackArea.size());
-    file.insert(file.end(), trackArea.begin(), trackArea.end());
-    return file;
 }
 
 Bytes MeasureTracks(int count)
@@ -49,10 +46,10 @@ Bytes MeasureTracks(int count)
 
 QStringList MeasureListing(int measures)
 {
-    QStringList lines {"--------(TRACK START)--------"};
+    QStringList lines {kStartLine};
     for (int i = 0; i < measures; ++i)
-        lines << "-----------(MEAS)------------";
-    lines << "---------(TRACK END)---------";
+        lines << kMeasureLine;
+    lines << kEndLine;
     return lines;
 }
 

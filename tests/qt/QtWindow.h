@@ -1,7 +1,9 @@
 // A TForm1 with its window on screen (offscreen), and scripts for the modal dialogs it opens.
 #pragma once
 
+#include "TestFiles.h"
 #include "app/Unit1.h"
+#include "format/EventLines.h"
 #include "qt/FormView.h"
 
 #include <QMessageBox>
@@ -22,14 +24,17 @@ inline void PrintTo(const QString &text, std::ostream *out)
     *out << '"' << text.toStdString() << '"';
 }
 
-using Bytes = std::vector<std::uint8_t>;
-
-// A song file: the 34-byte header, then the track area. The header's identifier is "QTSONG01",
-// setup flag 0x0A, tempo 120, song name "ﾃﾞﾓSONG" (half-width katakana), channels 0..7, synth mode
-// 1, voice type 2, voice number 12, rhythm mode 0, rhythm number 3; `timeSignature` is byte 9.
-Bytes SongFile(int timeSignature, const Bytes &trackArea);
+// The header of the window's song files, for SongFile: identifier "QTSONG01", setup flag 0x0A,
+// tempo 120, song name "ﾃﾞﾓSONG" (half-width katakana), channels 0..7, synth mode 1, voice type 2,
+// voice number 12, rhythm mode 0, rhythm number 3; `timeSignature` is byte 9.
+Bytes QtSongHeader(int timeSignature);
 // Tracks 0..count-1, track k holding k measure marks (F0 k, k x F5, F2), then the list end mark.
 Bytes MeasureTracks(int count);
+// The marker lines of a listing.
+inline const QString kStartLine = QString::fromLatin1(seqfile::kTrackStartLine);
+inline const QString kEndLine = QString::fromLatin1(seqfile::kTrackEndLine);
+inline const QString kMeasureLine = QString::fromLatin1(seqfile::kMeasureLine);
+
 // The listing of such a track: TRACK START, `measures` MEAS lines, TRACK END.
 QStringList MeasureListing(int measures);
 

@@ -1,5 +1,6 @@
 // The track list beyond its lines: each line's tooltip shows its event's offset and bytes, and the
 // user selects lines and copies them as plain text.
+#include "DemoListing.h"
 #include "QtWindow.h"
 
 #include <QAbstractItemView>
@@ -18,28 +19,9 @@ namespace {
 
 const QString kDemo = QStringLiteral(KESTRO_EXAMPLES "/demo.seq");
 
-// Track 1 of the demo: F0 00 05 83 3C 40 10 F5 FC 12 01 30 C1 05 3C 64 C1 05 BC FA 3C 10 FB 07
-// 64 01 F2. Each line with the offset and bytes of its event.
-struct Line
-{
-    const char *text;
-    const char *tip;
-};
-const Line kTrack1[] = {
-    {"--------(TRACK START)--------", "0000  F0 00"},
-    {" Short Time: 005", "0002  05"},
-    {" ShortNote Duration(HEX): 03   NoteNumber(HEX):3C   Velocity:064", "0003  83 3C 40"},
-    {" Short Time: 016", "0006  10"},
-    {"-----------(MEAS)------------", "0007  F5"},
-    {" ProgramChange(HEX): FC   Number(HEX):12", "0008  FC 12"},
-    {" Long Time: 0176", "000A  01 30"},
-    {" LongNote Duration(HEX): 085   NoteNumber(HEX):3C   Velocity:100", "000C  C1 05 3C 64"},
-    {" LongNote40 Duration(HEX): 085   NoteNumber:3C", "0010  C1 05 BC"},
-    {" PolyphonicAfterTouch(HEX): FA   NoteNumber(HEX):3C   Velocity(HEX):10", "0013  FA 3C 10"},
-    {" ControlChange(HEX): FB   Control(HEX):07   Velocity(HEX):64", "0016  FB 07 64"},
-    {" Short Time: 001", "0019  01"},
-    {"---------(TRACK END)---------", "001A  F2"},
-};
+// Track 1 of the demo, each line with the offset and bytes of its event.
+using Line = DemoLine;
+constexpr const auto &kTrack1 = kDemoTrack1;
 
 // The clipboard's text for these lines of track 1: each line followed by a line break.
 QString Copied(std::initializer_list<int> rows)
@@ -91,11 +73,9 @@ TEST(TrackList, TooltipPassesOverASkippedByteAndEndsWithACutTrack)
     // F0 00, F8 (skipped, no line), F5 measure, 05 short time (C1 has bit 7 set), then a long note
     // C1 05 cut off by the end of the file: no line, no TRACK END.
     const Bytes area = {0xF0, 0x00, 0xF8, 0xF5, 0x05, 0xC1, 0x05};
-    window.LoadThroughDialog(window.WriteFile("cut.seq", SongFile(0x40, area)));
+    window.LoadThroughDialog(window.WriteFile("cut.seq", SongFile(area, QtSongHeader(0x40))));
     auto *list = window.Widget<QAbstractItemView>("TrackList");
-    EXPECT_EQ(window.Rows(),
-        QStringList({"--------(TRACK START)--------", "-----------(MEAS)------------",
-            " Short Time: 005"}));
+    EXPECT_EQ(window.Rows(), QStringList({kStartLine, kMeasureLine, " Short Time: 005"}));
     EXPECT_EQ(Tips(*list), QStringList({"0000  F0 00", "0003  F5", "0004  05"}));
 }
 

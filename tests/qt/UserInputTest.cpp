@@ -21,7 +21,8 @@ class LoadedWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const QString path = window.WriteFile("four.seq", SongFile(5, MeasureTracks(4)));
+        const QString path
+            = window.WriteFile("four.seq", SongFile(MeasureTracks(4), QtSongHeader(5)));
         window.Form().OpenDialog->SetChooser(
             [path](TOpenDialog &) { return std::optional(path.toStdString()); });
         window.Click("FileOpen");

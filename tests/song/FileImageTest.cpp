@@ -1,5 +1,5 @@
-// Reading a file into the image: how much is read, what stands after a shorter file.
-#include "TestSupport.h"
+// The window's image after a load: nothing of an earlier, longer file stays in it.
+#include "TestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -25,31 +25,6 @@ void ExpectImage(const TForm1 &form, const Bytes &file)
     }
     for (std::size_t i = kept + 1; i < kImageSize; ++i) {
         ASSERT_EQ(form.FileImage[i], 0) << "position " << i;
-    }
-}
-
-TEST(FileImage, SizesAroundTheImage)
-{
-    const struct
-    {
-        const char *name;
-        std::size_t size;
-    } rows[] = {
-        {"empty", 0},
-        {"forty bytes", 40},
-        {"header only", 34},
-        {"one short", 65535},
-        {"exactly the image", 65536},
-        {"one more", 65537},
-        {"70000 bytes", 70000},
-    };
-    TempDir dir;
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.name);
-        TestWindow window;
-        const Bytes file = Pattern(row.size, 3);
-        window.Load(dir.Write("f.seq", file));
-        ExpectImage(window.Form(), file);
     }
 }
 

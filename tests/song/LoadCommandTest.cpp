@@ -1,12 +1,10 @@
 // The load command: the dialog, the header, the split and the track it lists, and failed loads.
-#include "TestSupport.h"
+#include "ListingLines.h"
+#include "TestWindow.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const std::string kStart = "--------(TRACK START)--------";
-const std::string kEnd = "---------(TRACK END)---------";
 
 // Header with the given time-signature index; track k holds one short time of value k.
 Bytes FileWithTimeSig(std::uint8_t timeSig)

@@ -1,5 +1,5 @@
-// Cutting the track area into slots: end marks, the list end, and the end of the file's data.
-#include "TestSupport.h"
+// The window's track slots after a load: what the split leaves in them, load after load.
+#include "TestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,9 @@ Bytes Concat(std::initializer_list<Bytes> parts)
     return all;
 }
 
-TEST(TrackSplit, Slots)
+// The tracks of the file in the window's slots, each with its length; slots past the file's last
+// track empty. Where the split cuts is the format's own test.
+TEST(TrackSplit, SlotsHoldTheFilesTracks)
 {
     const struct
     {
@@ -35,29 +37,16 @@ TEST(TrackSplit, Slots)
         std::vector<Bytes> slots; // the data of slots 0.., the rest empty
     } rows[] = {
         {"list end mark first: no track", {0xF9, 0xF0, 0x00, 0xF2}, {}},
+        // F0 00 05 F2 | F0 01 83 3C 40 F2 | F9
         {"two tracks", {0xF0, 0x00, 0x05, 0xF2, 0xF0, 0x01, 0x83, 0x3C, 0x40, 0xF2, 0xF9},
             {{0xF0, 0x00, 0x05, 0xF2}, {0xF0, 0x01, 0x83, 0x3C, 0x40, 0xF2}}},
-        {"0xF9 inside a track is data",
-            {0xF0, 0x00, 0xF9, 0x05, 0x3C, 0x64, 0xF2, 0xF9, 0xF0, 0x01, 0xF2},
-            {{0xF0, 0x00, 0xF9, 0x05, 0x3C, 0x64, 0xF2}}},
-        {"a track not starting with 0xF0 is copied", {0x12, 0x34, 0xF2, 0xF9},
-            {{0x12, 0x34, 0xF2}}},
-        // the end of the file is a list end at a track boundary...
-        {"file ends after a track", {0xF0, 0x00, 0xF2}, {{0xF0, 0x00, 0xF2}}},
-        // ...and cuts a track inside it
         {"file ends inside a track", {0xF0, 0x00, 0xF2, 0xF0, 0x01, 0x05},
             {{0xF0, 0x00, 0xF2}, {0xF0, 0x01, 0x05}}},
-        {"file ends at the header", {}, {}},
-        {"eight tracks then the list end",
+        {"eight tracks of different lengths, a ninth ignored",
             Concat({Track(0, 1), Track(1, 2), Track(2, 3), Track(3, 4), Track(4, 5), Track(5, 6),
-                Track(6, 7), Track(7, 8), {0xF9}}),
+                Track(6, 7), Track(7, 8), Track(8, 9), {0xF9}}),
             {Track(0, 1), Track(1, 2), Track(2, 3), Track(3, 4), Track(4, 5), Track(5, 6),
                 Track(6, 7), Track(7, 8)}},
-        {"a ninth track is ignored",
-            Concat({Track(0, 0), Track(1, 0), Track(2, 0), Track(3, 0), Track(4, 0), Track(5, 0),
-                Track(6, 0), Track(7, 0), Track(8, 0), {0xF9}}),
-            {Track(0, 0), Track(1, 0), Track(2, 0), Track(3, 0), Track(4, 0), Track(5, 0),
-                Track(6, 0), Track(7, 0)}},
     };
     TempDir dir;
     for (const auto &row : rows) {

@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "TestFiles.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -38,52 +38,17 @@ Bytes DefaultHeader()
     return header;
 }
 
+Bytes HeaderWith(std::initializer_list<std::pair<int, std::uint8_t>> bytes)
+{
+    Bytes header = DefaultHeader();
+    for (auto [position, value] : bytes)
+        header.at(std::size_t(position)) = value;
+    return header;
+}
+
 Bytes SongFile(const Bytes &trackArea, const Bytes &header)
 {
-    Bytes file = header.empty() ? DefaultHeader() : header;
+    Bytes file = header;
     file.insert(file.end(), trackArea.begin(), trackArea.end());
     return file;
-}
-
-TestWindow::TestWindow()
-    : FForm(std::make_unique<TForm1>(nullptr))
-{
-    FForm->OpenDialog->SetChooser([this](TOpenDialog &) {
-        std::optional<std::string> next = FNext;
-        FNext.reset();
-        return next;
-    });
-}
-
-TestWindow::~TestWindow() = default;
-
-void TestWindow::Choose(const std::string &name)
-{
-    FNext = name;
-}
-
-void TestWindow::Cancel()
-{
-    FNext.reset();
-}
-
-void TestWindow::Load(const std::string &name)
-{
-    Choose(name);
-    FForm->FileOpen->Click();
-}
-
-std::vector<std::string> TestWindow::Lines() const
-{
-    std::vector<std::string> lines;
-    const TStrings &items = *FForm->TrackList->Items();
-    for (int i = 0; i < items.Count(); ++i)
-        lines.emplace_back(items[i]);
-    return lines;
-}
-
-std::vector<std::string> TestWindow::Listing(int track)
-{
-    FForm->ListTrack(track);
-    return Lines();
 }

@@ -1,21 +1,11 @@
-// Number conversions and the Shift-JIS (CP932) texts of the window.
+// The window's 8-bit texts are CP932: decoding them for the screen, and encoding typed text back.
 #include "format/Cp932.h"
-#include "ui/SysUtils.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <string>
 
-TEST(NumberText, HexAndDecimal)
-{
-    EXPECT_EQ(IntToHex(0, 2), "00");
-    EXPECT_EQ(IntToHex(0x0A, 2), "0A");
-    EXPECT_EQ(IntToHex(0xFF, 2), "FF");
-    EXPECT_EQ(IntToHex(0x1B0, 2), "1B0");
-    EXPECT_EQ(IntToStr(0), "0");
-    EXPECT_EQ(IntToStr(383), "383");
-    EXPECT_EQ(IntToStr(-5), "-5");
-}
+namespace {
 
 TEST(Cp932, DecodesToUtf8AndReplacesWhatCannotBeShown)
 {
