@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     qt6-base-dev fonts-ipafont-gothic
     xvfb xauth imagemagick at-spi2-core
-    clang libclang-rt-14-dev valgrind clang-format
+    clang libclang-rt-14-dev valgrind clang-format midicsv
 )
 
 missing=()

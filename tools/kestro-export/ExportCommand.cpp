@@ -1,0 +1,174 @@
+#include "ExportCommand.h"
+
+#include "OutputFile.h"
+#include "SongExport.h"
+#include "format/Header.h"
+#include "format/ImageReader.h"
+
+#include <array>
+#include <charconv>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+bool ParseTicks(std::string_view text, int &ticks)
+{
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), ticks);
+    return status == std::errc() && end == text.data() + text.size() && ticks >= 1
+        && ticks <= seqfile::kMaxResolution;
+}
+
+// The value of an option given as "--name VALUE" or "--name=VALUE"; none when it is missing.
+std::optional<std::string_view> OptionValue(
+    int argc, const char *const *argv, int &i, std::string_view name)
+{
+    const std::string_view argument = argv[i];
+    if (argument.size() > name.size() && argument[name.size()] == '=')
+        return argument.substr(name.size() + 1);
+    if (i + 1 >= argc)
+        return std::nullopt;
+    return std::string_view(argv[++i]);
+}
+
+bool IsOption(std::string_view argument, std::string_view name)
+{
+    return argument == name
+        || (argument.starts_with(name) && argument.size() > name.size()
+            && argument[name.size()] == '=');
+}
+
+void Report(std::FILE *err, const std::string &name, const std::string &reason)
+{
+    std::fprintf(err, "kestro-export: %s: %s\n", PrintableName(name).c_str(), reason.c_str());
+}
+
+// How the resolution was found, for --verbose: "from measures of 96 ticks in 4/4".
+std::string HowFound(const SongExport &song, bool overridden)
+{
+    const seqfile::Resolution &resolution = song.Resolution;
+    const std::string measures
+        = "measures of " + std::to_string(resolution.MeasureTicks) + " ticks";
+    std::string signature = "no time signature (index " + std::to_string(song.TimeSig) + ")";
+    if (const auto caption = seqfile::TimeSignatureCaption(song.TimeSig))
+        signature = std::string(*caption);
+    std::string how;
+    switch (resolution.From) {
+    case seqfile::ResolutionFrom::Measures:
+        how = "from " + measures + " in " + signature;
+        break;
+    case seqfile::ResolutionFrom::NoMeasureLength:
+        how = "the default: no two measure marks of a track at different ticks";
+        break;
+    case seqfile::ResolutionFrom::NoTimeSignature:
+        how = "the default: " + measures + " but " + signature;
+        break;
+    case seqfile::ResolutionFrom::NotWhole:
+        how = "the default: " + measures + " in " + signature
+            + " give no whole number from 1 to 32767";
+        break;
+    }
+    if (!overridden)
+        return how;
+    return "as --ppqn gives (inferred: " + std::to_string(resolution.TicksPerQuarter) + ", " + how
+        + ")";
+}
+
+} // namespace
+
+bool ParseExportArguments(
+    int argc, const char *const *argv, ExportOptions &options, std::string &error)
+{
+    bool optionsEnded = false;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
+            files.emplace_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.Help = true;
+        } else if (argument == "--version") {
+            options.Version = true;
+        } else if (argument == "--verbose") {
+            options.Verbose = true;
+        } else if (IsOption(argument, "--ppqn")) {
+            const auto value = OptionValue(argc, argv, i, "--ppqn");
+            int ticks = 0;
+            if (!value || !ParseTicks(*value, ticks)) {
+                error = "--ppqn needs a number from 1 to 32767";
+                return false;
+            }
+            options.TicksPerQuarter = ticks;
+        } else if (argument == "-o") {
+            const auto value = OptionValue(argc, argv, i, "-o");
+            if (!value || value->empty()) {
+                error = "-o needs a file name";
+                return false;
+            }
+            options.Output = std::string(*value);
+        } else {
+            error = "unknown option " + PrintableName(std::string(argument));
+            return false;
+        }
+    }
+    if (options.Help || options.Version)
+        return true;
+    if (files.empty()) {
+        error = "no FILE given";
+        return false;
+    }
+    if (files.size() > 1) {
+        error = "one FILE only";
+        return false;
+    }
+    options.File = files.front();
+    return true;
+}
+
+std::string DefaultOutput(const std::string &file)
+{
+    return std::filesystem::path(file).replace_extension(".mid").string();
+}
+
+std::string PrintableName(const std::string &name)
+{
+    std::string printable;
+    printable.reserve(name.size());
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 0x01 && byte <= 0x1F) || byte == 0x7F)
+            printable += "\xEF\xBF\xBD";
+        else
+            printable += c;
+    }
+    return printable;
+}
+
+int RunExport(const ExportOptions &options, std::FILE *err)
+{
+    const auto image = std::make_unique<std::array<std::uint8_t, seqfile::kImageSize>>();
+    const seqfile::ImageRead read = seqfile::ReadImage(options.File, *image);
+    if (read.Error) {
+        Report(err, options.File, read.Error->Reason);
+        return 1;
+    }
+    const SongExport song = ExportImage(*image, read.Length, options.TicksPerQuarter);
+    if (options.Verbose) {
+        std::fprintf(err, "kestro-export: %d ticks per quarter note, %s\n", song.Division,
+            HowFound(song, options.TicksPerQuarter.has_value()).c_str());
+    }
+
+    const std::string output = options.Output.value_or(DefaultOutput(options.File));
+    const std::optional<WriteError> error = output == "-"
+        ? WriteToStandardOutput(song.Smf)
+        : WriteFileInPlace(output, options.File, song.Smf);
+    if (error) {
+        Report(err, error->Name, error->Reason);
+        return 1;
+    }
+    return 0;
+}

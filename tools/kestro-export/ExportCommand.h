@@ -1,0 +1,42 @@
+// kestro-export: the command line, and one export from a file to a Standard MIDI File.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+struct ExportOptions
+{
+    std::optional<int> TicksPerQuarter; // --ppqn
+    bool Verbose = false;
+    bool Help = false;
+    bool Version = false;
+    std::optional<std::string> Output; // -o; "-" is standard output
+    std::string File;
+};
+
+inline constexpr const char *kExportUsage
+    = "usage: kestro-export [--ppqn N] [--verbose] [-o OUT] FILE";
+
+// The one sentence that says what the export assumes.
+inline constexpr const char *kExportAssumption
+    = "Assumption: the file does not say when its events sound; the export takes each track to "
+      "start at tick 0, a time event to advance its clock by its value, every other event to "
+      "happen at the current tick, a note to last its duration in ticks, and the ticks per "
+      "quarter note to follow from the measure marks and the time signature (48 when they do not "
+      "tell; --ppqn overrides it).";
+
+// Reads the command line; returns false with a reason on a usage error.
+bool ParseExportArguments(
+    int argc, const char *const *argv, ExportOptions &options, std::string &error);
+
+// Where the export goes without -o: FILE with its extension replaced by .mid, or .mid added.
+std::string DefaultOutput(const std::string &file);
+
+// A name as it may be printed: control characters (0x01..0x1F, 0x7F) become U+FFFD, so that a
+// name cannot send a terminal control sequences.
+std::string PrintableName(const std::string &name);
+
+// Exports options.File and reports to `err`. Returns the exit status: 0, or 1 when the file could
+// not be read or the output not be written (and then no output file is left).
+int RunExport(const ExportOptions &options, std::FILE *err);

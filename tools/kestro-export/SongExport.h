@@ -1,0 +1,29 @@
+// The export's core: a sequence file's bytes in, a Standard MIDI File's bytes out. Reads the bytes
+// exactly as the window does, so any input gives a file.
+#pragma once
+
+#include "format/ImageReader.h"
+#include "format/Timeline.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+struct SongExport
+{
+    std::vector<std::uint8_t> Smf;
+    seqfile::Resolution Resolution; // as inferred, whether or not it was overridden
+    int Division = seqfile::kDefaultResolution; // the one written
+    std::uint8_t TimeSig = 0; // the file's time-signature index
+    int Tracks = 0; // the tracks written, the conductor not counted
+    int Notes = 0; // the notes written
+};
+
+// A file's bytes; only the first 64 KiB count. `ticksPerQuarter` (1..32767) overrides the
+// inferred resolution.
+SongExport ExportSong(std::span<const std::uint8_t> file, std::optional<int> ticksPerQuarter = {});
+
+// The same from an image that ReadImage filled, of which `length` bytes came from the file.
+SongExport ExportImage(std::span<const std::uint8_t, seqfile::kImageSize> image, int length,
+    std::optional<int> ticksPerQuarter = {});
