@@ -32,13 +32,6 @@ void RunMessageLoop(TForm &mainForm, const std::optional<std::string> &fileToOpe
     QApplication::exec();
 }
 
-std::optional<std::string> FileArgument(int argc, char *argv[])
-{
-    if (argc < 2 || !argv[1])
-        return std::nullopt;
-    return std::string(argv[1]);
-}
-
 void ShowErrorBox(const std::string &title, const std::string &text)
 {
     // A window still on its way to the screen, as at start-up, is not active yet.

@@ -20,10 +20,6 @@ void InstallQtPlatform(
 // that an error shows over the window in the usual box and the window goes on.
 void RunMessageLoop(TForm &mainForm, const std::optional<std::string> &fileToOpen = std::nullopt);
 
-// The file named on the command line: the first argument after the program's name, taken as a
-// file name whatever it looks like, for the program has no options; nothing without one.
-std::optional<std::string> FileArgument(int argc, char *argv[]);
-
 // A message box with the error icon and an OK button, over the active window or else the shown
 // main window.
 void ShowErrorBox(const std::string &title, const std::string &text);
