@@ -141,6 +141,19 @@ TButtonView::~TButtonView()
     FButton.SetObserver(nullptr);
 }
 
+void TButtonView::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 void TButtonView::Follow(TChange change)
 {
     if (change == TChange::Text) {

@@ -63,6 +63,10 @@ public:
 
     TButton &Control() const { return FButton; }
 
+protected:
+    // Return and Enter click a focused button, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void Follow(TChange change);
     void FitCaption();

@@ -187,7 +187,8 @@ void TFormView::CreateView(TComponent &component)
     } else if (auto *list = dynamic_cast<TListBox *>(&component)) {
         widget = new TListBoxView(*list, this);
     } else if (auto *dialog = dynamic_cast<TOpenDialog *>(&component)) {
-        dialog->SetChooser([this](TOpenDialog &) { return ChooseFileToOpen(this); });
+        dialog->SetChooser(
+            [this](TOpenDialog &asking) { return ChooseFileToOpen(this, asking.FileName()); });
         FDialogs.push_back(dialog);
     }
     if (auto *control = dynamic_cast<TWinControl *>(&component); widget && control)

@@ -24,6 +24,8 @@ void RunMessageLoop(TForm &mainForm, const std::optional<std::string> &fileToOpe
 // main window.
 void ShowErrorBox(const std::string &title, const std::string &text);
 
-// Qt's open-file dialog, without filter, title or start folder: the chosen file's name in the local
-// 8-bit encoding of file names, or nothing when the user cancels.
-std::optional<std::string> ChooseFileToOpen(QWidget *parent);
+// Qt's own open-file dialog (not the desktop's), without filter or title: the chosen file's name in
+// the local 8-bit encoding of file names, or nothing when the user cancels. It starts in the folder
+// of `lastFile` with that file chosen, when there is one. It only reads: the dialog offers no
+// delete, rename or new folder.
+std::optional<std::string> ChooseFileToOpen(QWidget *parent, const std::string &lastFile = {});
