@@ -19,6 +19,8 @@ int main(int argc, char *argv[])
     // Qt is given the program's name alone, so that it reads no options of its own.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication qtApplication(qtArgc, argv);
+    // The window's class, whatever the program file is called: the desktop entry's StartupWMClass.
+    QCoreApplication::setApplicationName("kestro-read");
     TApplication application;
     Application = &application;
     InstallQtPlatform(application, line.File);
