@@ -23,13 +23,11 @@ elif [ $# -gt 0 ]; then
 fi
 
 if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
-    cat >&2 <<'MESSAGE'
-This script installs Debian packages with apt-get, which this system does not have. Install
-instead, with your system's package manager: a C++20 compiler, CMake (3.25 or later), Ninja,
-Qt 6 Widgets (6.2 or later), nlohmann-json 3 and the IPA Gothic fonts; for the tests also
-GoogleTest with GoogleMock. Then build with the plain CMake commands of the README's
-"Other systems" section.
-MESSAGE
+    echo "This script installs Debian packages with apt-get, which this system does not have." \
+        "Install instead, with your system's package manager: a C++20 compiler, CMake 3.25 or" \
+        "later, Ninja, Qt 6.2 or later (Widgets), nlohmann-json 3 and the IPA Gothic fonts; for" \
+        "the tests also GoogleTest with GoogleMock. Then build with the plain CMake commands of" \
+        "the README's \"Other systems\" section." >&2
     exit 1
 fi
 
