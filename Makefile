@@ -1,30 +1,42 @@
 # The two everyday commands: `make run` builds and starts the viewer, `make test` builds and runs
-# every test. Both install the Debian packages they need first.
+# every test. Each installs the Debian packages it needs first: `make run` only what building and
+# running need. FILE names a file to open: make run FILE="my song.seq".
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps deps-test configure build run test package bench clean
 
 all: build
 
 deps:
 	./scripts/install-deps.sh
 
-configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRO_WERROR=ON $(CMAKE_FLAGS)
+deps-test:
+	./scripts/install-deps.sh --test
+
+configure: deps-test
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRO_BUILD_TESTS=ON $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	$(BUILD)/app/kestro-read $(FILE)
+run: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRO_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target kestro-read
+	$(BUILD)/qt/kestro-read $(if $(FILE),-- "$(FILE)")
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# The Debian package, from an optimised build of its own: build-package/kestro-read_*.deb.
+package: deps-test
+	cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRO_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build build-package -j $(JOBS)
+	cd build-package && cpack -G DEB
+
 # The benchmarks, in an optimised build of their own; prints every case.
-bench: deps
+bench: deps-test
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRO_BENCH=ON -DKESTRO_BUILD_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
 	build-bench/bench/kestro_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -41,10 +53,10 @@ FUZZ_SECONDS ?= 300
 
 .PHONY: fuzz
 
-fuzz: deps
+fuzz: deps-test
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_CXX_COMPILER=clang++ -DKESTRO_FUZZ=ON -DKESTRO_BUILD_GUI=OFF \
-		-DKESTRO_BUILD_TESTS=OFF -DKESTRO_WERROR=ON
+		-DKESTRO_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target kestro-fuzz-load kestro-fuzz-format
 	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus-format $(FUZZ_BUILD)/artifacts
 	$(FUZZ_BUILD)/fuzz/kestro-fuzz-format -max_total_time=$(FUZZ_SECONDS) -max_len=70000 \

@@ -30,7 +30,7 @@ void TForm1::ListTrack(int p1)
 {
     TStrings *items = TrackList->Items();
     if (p1 == ListedTrack && ListedSplit == SplitCount && ListedChange == items->ChangeCount())
-        return; // the list holds exactly these lines already
+        return items->Renew(); // the list holds exactly these lines already
 
     ListUpdate update(items);
     items->Clear();

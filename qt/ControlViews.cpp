@@ -10,9 +10,13 @@
 #include <QStyleOptionButton>
 #include <qdrawutil.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCaptionIndent = 7; // where a frame's caption begins
+constexpr int kCaptionSpare = 5; // pixels kept free after a caption, before the next control
+constexpr int kEditMargin = 1; // between an edit's frame and its text, as a native edit has
 
 } // namespace
 
@@ -74,8 +78,9 @@ TEditView::TEditView(TEdit &edit, QWidget *parent)
     PlaceWidget(*this, edit);
     ApplyTabStop(*this, edit);
     setReadOnly(edit.ReadOnly());
-    // Qt keeps two pixels free on each side of the text; the narrowest boxes need them for digits.
-    setTextMargins(-2, 0, -2, 0);
+    // Qt keeps two pixels free on each side of the text; a native edit one, which the narrowest
+    // boxes need for their digits.
+    setTextMargins(kEditMargin - 2, 0, kEditMargin - 2, 0);
     if (edit.Color() == TColor::clBtnFace) {
         QPalette colours = palette();
         colours.setColor(QPalette::Base, colours.color(QPalette::Button));
@@ -141,6 +146,19 @@ TButtonView::~TButtonView()
     FButton.SetObserver(nullptr);
 }
 
+void TButtonView::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 void TButtonView::Follow(TChange change)
 {
     if (change == TChange::Text) {
@@ -158,7 +176,8 @@ void TButtonView::FitCaption()
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    FitText(*this, text(), room.width() - 2 * style()->pixelMetric(QStyle::PM_ButtonMargin));
+    FitText(*this, text(),
+        room.width() - 2 * style()->pixelMetric(QStyle::PM_ButtonMargin) - kCaptionSpare);
 }
 
 TRadioButtonView::TRadioButtonView(TRadioButton &radio, QWidget *parent)
@@ -222,12 +241,21 @@ void TRadioButtonView::Follow(TChange change)
     }
 }
 
+void TRadioButtonView::KeepCaptionBefore(int right)
+{
+    FCaptionRight = right;
+    FitCaption();
+}
+
 void TRadioButtonView::FitCaption()
 {
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect room = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-    FitText(*this, text(), room.width());
+    int end = room.right() + 1;
+    if (FCaptionRight >= 0)
+        end = std::min(end, FCaptionRight - x());
+    FitText(*this, text(), end - room.left() - kCaptionSpare);
 }
 
 TRadioGroupView::TRadioGroupView(TRadioGroup &group, QWidget *parent)

@@ -63,6 +63,10 @@ public:
 
     TButton &Control() const { return FButton; }
 
+protected:
+    // Return and Enter click a focused button, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void Follow(TChange change);
     void FitCaption();
@@ -87,6 +91,9 @@ public:
     void SetArrowMove(TArrowMove move) { FArrowMove = std::move(move); }
     // What a user's click or key does: the object is checked, if the user may operate it.
     void Choose();
+    // The caption ends a little before `right` (in the parent's coordinates), where the next
+    // control begins, also when this button's box reaches into that control.
+    void KeepCaptionBefore(int right);
 
 protected:
     void nextCheckState() override;
@@ -98,6 +105,7 @@ private:
 
     TRadioButton &FRadio;
     TArrowMove FArrowMove;
+    int FCaptionRight = -1; // in the parent's coordinates; none when negative
 };
 
 // A captioned frame and nothing else.

@@ -70,6 +70,7 @@ TFormView::TFormView(TForm &form, QWidget *parent)
     for (int i = 0; i < form.ComponentCount(); ++i)
         CreateView(*form.Components(i));
     LinkTabOrder();
+    KeepCaptionsApart();
     DescribeForAssistiveTechnology(*this);
     if (FForm.FileOpener()) {
         setAcceptDrops(true);
@@ -187,7 +188,8 @@ void TFormView::CreateView(TComponent &component)
     } else if (auto *list = dynamic_cast<TListBox *>(&component)) {
         widget = new TListBoxView(*list, this);
     } else if (auto *dialog = dynamic_cast<TOpenDialog *>(&component)) {
-        dialog->SetChooser([this](TOpenDialog &) { return ChooseFileToOpen(this); });
+        dialog->SetChooser(
+            [this](TOpenDialog &asking) { return ChooseFileToOpen(this, asking.FileName()); });
         FDialogs.push_back(dialog);
     }
     if (auto *control = dynamic_cast<TWinControl *>(&component); widget && control)
@@ -211,6 +213,24 @@ void TFormView::LinkTabOrder()
         [](const TTabStop &stop) { return stop.Control->TabStop(); });
     if (first != FWinControls.end())
         first->Widget->setFocus();
+}
+
+// A radio button's box may reach into the control to its right; its caption stops before that one.
+void TFormView::KeepCaptionsApart()
+{
+    for (TRadioButtonView *radio : FRadios) {
+        const QRect box = radio->geometry();
+        int next = -1;
+        for (const TTabStop &stop : FWinControls) {
+            const QRect other = stop.Widget->geometry();
+            const bool sameRow = other.top() <= box.bottom() && other.bottom() >= box.top();
+            if (stop.Widget != radio && sameRow && other.left() > box.left()
+                && other.left() <= box.right() && (next < 0 || other.left() < next))
+                next = other.left();
+        }
+        if (next >= 0)
+            radio->KeepCaptionBefore(next);
+    }
 }
 
 // The arrow keys move the choice among the radio buttons that the user may operate, in tab order

@@ -41,6 +41,7 @@ private:
     void Follow(TChange change);
     void CreateView(TComponent &component);
     void LinkTabOrder();
+    void KeepCaptionsApart();
     void MoveChoice(TRadioButtonView &from, bool forward);
 
     struct TTabStop

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -160,12 +161,26 @@ void TListBoxView::contextMenuEvent(QContextMenuEvent *event)
     menu.exec(event->globalPos());
 }
 
+// A list box that was cleared and filled shows its first line and has no selection.
+void TListBoxView::ShowFromTop()
+{
+    selectionModel()->clear();
+    scrollToTop();
+    horizontalScrollBar()->setValue(0);
+}
+
 void TListBoxView::Follow(TChange change)
 {
-    if (change == TChange::Items || change == TChange::ItemAdded)
+    if (change == TChange::Items) {
         FModel->Follow(change);
-    else if (change == TChange::Enabled)
+        ShowFromTop();
+    } else if (change == TChange::ItemAdded) {
+        FModel->Follow(change);
+    } else if (change == TChange::ItemsRenewed) {
+        ShowFromTop();
+    } else if (change == TChange::Enabled) {
         setEnabled(FList.Enabled());
-    else if (change == TChange::TabStop)
+    } else if (change == TChange::TabStop) {
         ApplyTabStop(*this, FList);
+    }
 }

@@ -73,6 +73,7 @@ protected:
 
 private:
     void Follow(TChange change);
+    void ShowFromTop();
     QString TextOfRows(const QList<int> &rows) const;
 
     TListBox &FList;

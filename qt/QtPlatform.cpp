@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 
@@ -32,13 +33,6 @@ void RunMessageLoop(TForm &mainForm, const std::optional<std::string> &fileToOpe
     QApplication::exec();
 }
 
-std::optional<std::string> FileArgument(int argc, char *argv[])
-{
-    if (argc < 2 || !argv[1])
-        return std::nullopt;
-    return std::string(argv[1]);
-}
-
 void ShowErrorBox(const std::string &title, const std::string &text)
 {
     // A window still on its way to the screen, as at start-up, is not active yet.
@@ -56,11 +50,20 @@ void ShowErrorBox(const std::string &title, const std::string &text)
     box.exec();
 }
 
-std::optional<std::string> ChooseFileToOpen(QWidget *parent)
+std::optional<std::string> ChooseFileToOpen(QWidget *parent, const std::string &lastFile)
 {
     QFileDialog dialog(parent);
+    // The desktop's own dialog could not be kept from changing the file system.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!lastFile.empty()) {
+        const QFileInfo last(QFile::decodeName(QByteArray::fromStdString(lastFile)));
+        if (last.absoluteDir().exists()) {
+            dialog.setDirectory(last.absoluteDir());
+            dialog.selectFile(last.fileName());
+        }
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();

@@ -20,14 +20,12 @@ void InstallQtPlatform(
 // that an error shows over the window in the usual box and the window goes on.
 void RunMessageLoop(TForm &mainForm, const std::optional<std::string> &fileToOpen = std::nullopt);
 
-// The file named on the command line: the first argument after the program's name, taken as a
-// file name whatever it looks like, for the program has no options; nothing without one.
-std::optional<std::string> FileArgument(int argc, char *argv[]);
-
 // A message box with the error icon and an OK button, over the active window or else the shown
 // main window.
 void ShowErrorBox(const std::string &title, const std::string &text);
 
-// Qt's open-file dialog, without filter, title or start folder: the chosen file's name in the local
-// 8-bit encoding of file names, or nothing when the user cancels.
-std::optional<std::string> ChooseFileToOpen(QWidget *parent);
+// Qt's own open-file dialog (not the desktop's), without filter or title: the chosen file's name in
+// the local 8-bit encoding of file names, or nothing when the user cancels. It starts in the folder
+// of `lastFile` with that file chosen, when there is one. It only reads: the dialog offers no
+// delete, rename or new folder.
+std::optional<std::string> ChooseFileToOpen(QWidget *parent, const std::string &lastFile = {});

@@ -1,14 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, if any is missing.
+# Installs the Debian packages that building and running need, if any is missing; with --test also
+# what the tests, the sanitizer and fuzz builds, the benchmarks and the package check need.
 set -euo pipefail
 
-packages=(
-    build-essential cmake ninja-build pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+run_packages=(
+    build-essential cmake ninja-build pkg-config nlohmann-json3-dev
     qt6-base-dev fonts-ipafont-gothic
-    xvfb xauth imagemagick at-spi2-core
-    clang libclang-rt-14-dev valgrind clang-format midicsv
 )
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth imagemagick at-spi2-core midicsv
+    clang libclang-rt-14-dev valgrind clang-format
+    appstream man-db lintian dpkg-dev file
+)
+
+packages=("${run_packages[@]}")
+if [ "${1:-}" = "--test" ]; then
+    packages+=("${test_packages[@]}")
+elif [ $# -gt 0 ]; then
+    echo "usage: $0 [--test]" >&2
+    exit 2
+fi
+
+if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+    echo "This script installs Debian packages with apt-get, which this system does not have." \
+        "Install instead, with your system's package manager: a C++20 compiler, CMake 3.25 or" \
+        "later, Ninja, Qt 6.2 or later (Widgets), nlohmann-json 3 and the IPA Gothic fonts; for" \
+        "the tests also GoogleTest with GoogleMock. Then build with the plain CMake commands of" \
+        "the README's \"Other systems\" section." >&2
+    exit 1
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -17,6 +17,7 @@ enum class TChange {
     TabStop,
     Items, // the list's lines were replaced as a whole (cleared, or a batch ended)
     ItemAdded, // one line was appended at the end of the list
+    ItemsRenewed, // the lines were listed anew and came out the same: a new listing all the same
 };
 
 enum class TColor { clWindow, clBtnFace };

@@ -124,6 +124,14 @@ void TStrings::EndUpdate()
     FOwner.Announce(TChange::Items);
 }
 
+void TStrings::Renew()
+{
+    if (FUpdateCount > 0)
+        FChangedInUpdate = true;
+    else
+        FOwner.Announce(TChange::ItemsRenewed);
+}
+
 TListBox::TListBox(TComponent *owner)
     : TWinControl(owner)
     , FItems(*this)

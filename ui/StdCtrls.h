@@ -110,6 +110,10 @@ public:
     void BeginUpdate();
     void EndUpdate();
 
+    // For a writer that finds the lines it would list already in place: announces a new listing of
+    // them, so that a screen shows the list as freshly filled, as Clear and Add would have left it.
+    void Renew();
+
     // Counts every change of the lines, so that a writer can tell whether they are still its own.
     std::uint64_t ChangeCount() const { return FChangeCount; }
 

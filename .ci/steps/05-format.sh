@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-./scripts/install-deps.sh
+./scripts/install-deps.sh --test
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 echo "format: all files clean"

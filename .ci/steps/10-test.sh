@@ -1,2 +1,2 @@
 # The README's test command: installs the packages, builds with warnings as errors, runs ctest.
-make test
+make test CMAKE_FLAGS=-DKESTRO_WERROR=ON

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-./scripts/install-deps.sh
+./scripts/install-deps.sh --test
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRO_WERROR=ON \
     -DKESTRO_SANITIZE=ON -DKESTRO_BUILD_GUI=ON
 cmake --build build-asan -j "$(nproc)"

@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-make fuzz FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
+make fuzz FUZZ_SECONDS="${FUZZ_SECONDS:-60}" CMAKE_FLAGS=-DKESTRO_WERROR=ON

@@ -39,15 +39,26 @@ TEST(RepeatedLoads, DoNotGrowTheHeap)
         }
     };
 
+    // A leak grows the heap in every round. Something made once on first use (by the runtime, the
+    // test framework or the allocator's own bookkeeping, depending on what ran before in the same
+    // process) grows it once: in the warm-up round, or in one of the two halves below, never in
+    // both. So the heap must stay where it was in at least one half.
     loadEveryFile();
-    const std::size_t before = HeapInUse();
-    for (int round = 0; round < 100; ++round)
-        loadEveryFile();
-    const std::size_t after = HeapInUse();
+    auto growthIn50Rounds = [&] {
+        const std::size_t before = HeapInUse();
+        for (int round = 0; round < 50; ++round)
+            loadEveryFile();
+        const std::size_t after = HeapInUse();
+        return after > before ? after - before : 0;
+    };
+    const std::size_t first = growthIn50Rounds();
+    const std::size_t second = growthIn50Rounds();
 
-    RecordProperty("HeapBefore", std::to_string(before));
-    RecordProperty("HeapAfter100Rounds", std::to_string(after));
-    EXPECT_LE(after, before) << "the heap grew by " << after - before << " bytes in 500 loads";
+    RecordProperty("HeapGrowthFirst250Loads", std::to_string(first));
+    RecordProperty("HeapGrowthNext250Loads", std::to_string(second));
+    EXPECT_TRUE(first == 0 || second == 0)
+        << "the heap grew by " << first << " bytes in the first 250 loads and by " << second
+        << " bytes in the next 250";
 }
 
 } // namespace

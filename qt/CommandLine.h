@@ -1,0 +1,26 @@
+// The viewer's command line: at most one file to open, or a question about the program. It is read
+// before Qt starts, so that the questions are answered without a display.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+struct TCommandLine
+{
+    enum class TAction { OpenWindow, ShowHelp, ShowVersion, UsageError };
+
+    TAction Action = TAction::OpenWindow;
+    std::optional<std::string> File; // for OpenWindow: the file to load, as the argument has it
+    std::string Error; // for UsageError: what was wrong
+};
+
+// `--help` and `--version` answer at once; `--` makes the next argument the file whatever it looks
+// like; any other argument beginning with '-' (but "-" itself) is an unknown option; a second file
+// is one too many.
+TCommandLine ParseCommandLine(int argc, const char *const argv[]);
+
+// Prints the answer to a question on `out`, or the usage error on `err`, and returns the exit
+// status: 0 for an answer, 1 when it could not be written, 2 for a usage error. Nothing for
+// OpenWindow.
+int AnswerCommandLine(const TCommandLine &line, std::ostream &out, std::ostream &err);

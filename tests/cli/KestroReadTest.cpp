@@ -1,0 +1,115 @@
+// kestro-read's command line: the questions it answers without a display and the arguments it
+// refuses, run as a user runs them; and which argument becomes the file to open.
+#include "qt/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+struct ProgramRun
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs kestro-read with no display at all: a program that started Qt's window system would fail.
+ProgramRun RunWithoutDisplay(const std::string &arguments)
+{
+    const std::string errFile = testing::TempDir() + "kestro-read-cli.err";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" KESTRO_READ
+                                "' "
+        + arguments + " 2>'" + errFile + "'";
+    ProgramRun run;
+    FILE *pipe = popen(command.c_str(), "r");
+    std::array<char, 4096> buffer;
+    std::size_t got;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        run.out.append(buffer.data(), got);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile);
+    run.err.assign(std::istreambuf_iterator<char>(err), {});
+    return run;
+}
+
+const char *const kUsage = "Usage: kestro-read [--] [FILE]\n";
+const std::string kHelp = std::string(kUsage)
+    + "Show the song header and the track events of a sequencer data file in a window.\n"
+      "\n"
+      "  --help     print this help and exit\n"
+      "  --version  print the program's name and version and exit\n"
+      "  --         take the next argument as FILE, even when it begins with '-'\n";
+
+TEST(KestroReadCommandLine, AnswersAndRefusesWithoutOpeningAWindow)
+{
+    const struct
+    {
+        const char *arguments;
+        int status;
+        std::string out;
+        std::string err;
+    } rows[] = {
+        {"--version", 0, "kestro-read " KESTRO_VERSION "\n", ""},
+        {"--help", 0, kHelp, ""},
+        {"some.seq --help", 0, kHelp, ""}, // a question is answered wherever it stands
+        {"--version --help", 0, "kestro-read " KESTRO_VERSION "\n", ""}, // the first one
+        {"--verbose", 2, "", std::string("kestro-read: unknown option '--verbose'\n") + kUsage},
+        {"-h", 2, "", std::string("kestro-read: unknown option '-h'\n") + kUsage},
+        {"-- --help --version", 2, "",
+            std::string("kestro-read: more than one file given\n") + kUsage},
+        {"a.seq b.seq", 2, "", std::string("kestro-read: more than one file given\n") + kUsage},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.arguments);
+        const ProgramRun run = RunWithoutDisplay(row.arguments);
+        EXPECT_EQ(run.status, row.status);
+        EXPECT_EQ(run.out, row.out);
+        EXPECT_EQ(run.err, row.err);
+    }
+}
+
+TEST(KestroReadCommandLine, WriteErrorOfTheAnswerFails)
+{
+    const ProgramRun run = RunWithoutDisplay("--version >/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "kestro-read: write error\n");
+}
+
+// What opens the window, and with which file.
+TEST(KestroReadCommandLine, FileArgument)
+{
+    const struct
+    {
+        const char *name;
+        std::vector<const char *> arguments; // after the program's name
+        std::optional<std::string> file;
+    } rows[] = {
+        {"no argument, empty window", {}, std::nullopt},
+        {"a file", {"song.seq"}, "song.seq"},
+        {"a name with a space", {"my song.seq"}, "my song.seq"},
+        {"after --, a name that looks like an option", {"--", "--help"}, "--help"},
+        {"-- alone", {"--"}, std::nullopt},
+        {"a single dash is a name", {"-"}, "-"},
+        {"-- before a plain name", {"--", "song.seq"}, "song.seq"},
+        {"a second -- is a name", {"--", "--"}, "--"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<const char *> argv {"kestro-read"};
+        argv.insert(argv.end(), row.arguments.begin(), row.arguments.end());
+        const TCommandLine line = ParseCommandLine(int(argv.size()), argv.data());
+        EXPECT_EQ(line.Action, TCommandLine::TAction::OpenWindow);
+        EXPECT_EQ(line.File, row.file);
+    }
+}
+
+} // namespace
