@@ -40,9 +40,10 @@ private:
             reversed[count++] = "0123456789ABCDEF"[value % base];
             value /= base;
         } while (value != 0);
-        if (std::max(count, digits) > kCapacity - FLength)
+        const int zeros = std::clamp(digits - count, 0, 32); // a format pads to a few digits
+        if (zeros + count > kCapacity - FLength)
             return *this; // no room: a line never comes near it
-        for (; digits > count; --digits)
+        for (int i = 0; i < zeros; ++i)
             FChars[FLength++] = '0';
         while (count > 0)
             FChars[FLength++] = reversed[--count];

@@ -4,7 +4,8 @@
 #pragma once
 
 #include "ListingLines.h"
-#include "TestWindow.h"
+#include "TestFiles.h"
+#include "format/Limits.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <linux/limits.h>
 #include <ostream>
 #include <string>
 #include <sys/stat.h>
@@ -19,6 +21,11 @@
 #include <vector>
 
 namespace BadInput {
+
+using seqfile::kHeaderSize;
+using seqfile::kImageSize;
+using seqfile::kTrackCount;
+inline constexpr int kPathBufSize = PATH_MAX; // the longest path with its NUL
 
 // What the dialog answers, and what the file holds when the load reads it.
 struct Chosen

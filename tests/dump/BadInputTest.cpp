@@ -14,6 +14,7 @@ namespace {
 
 using BadInput::Case;
 using BadInput::Chosen;
+using seqfile::kTrackCount;
 using testing::EndsWith;
 using testing::StartsWith;
 

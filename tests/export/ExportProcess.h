@@ -2,7 +2,7 @@
 #pragma once
 
 #include "BadInputFiles.h"
-#include "TestSupport.h"
+#include "TestFiles.h"
 
 #include <cstdio>
 #include <fstream>

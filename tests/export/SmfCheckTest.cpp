@@ -2,7 +2,7 @@
 // the format allows and name what it does not.
 #include "tools/kestro-export/SmfCheck.h"
 
-#include "TestSupport.h"
+#include "TestFiles.h"
 #include "tools/kestro-export/SongExport.h"
 
 #include <gtest/gtest.h>

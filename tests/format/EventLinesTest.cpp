@@ -218,17 +218,17 @@ TEST(EventLines, OffsetAndByteColumns)
         seqfile::Event event;
         const char *offset, *bytes, *columns;
     } rows[] = {
-        {"one byte at the start", {0, seqfile::EventKind::TrackEnd, 1, {0xF2}}, "0000", "F2",
+        {"one byte at the start", {0, {0xF2}, seqfile::EventKind::TrackEnd, 1}, "0000", "F2",
             "0000  F2           "},
-        {"two bytes", {0x1A, seqfile::EventKind::LongTime, 2, {0x01, 0x30}}, "001A", "01 30",
+        {"two bytes", {0x1A, {0x01, 0x30}, seqfile::EventKind::LongTime, 2}, "001A", "01 30",
             "001A  01 30        "},
-        {"three bytes", {0xABC, seqfile::EventKind::ControlChange, 3, {0xFB, 0x07, 0x64}}, "0ABC",
+        {"three bytes", {0xABC, {0xFB, 0x07, 0x64}, seqfile::EventKind::ControlChange, 3}, "0ABC",
             "FB 07 64", "0ABC  FB 07 64     "},
         {"four bytes fill the column",
-            {0xFFFB, seqfile::EventKind::LongNote, 4, {0xC1, 0x05, 0x3C, 0x64}}, "FFFB",
+            {0xFFFB, {0xC1, 0x05, 0x3C, 0x64}, seqfile::EventKind::LongNote, 4}, "FFFB",
             "C1 05 3C 64", "FFFB  C1 05 3C 64  "},
         {"only the event's own bytes",
-            {0x10, seqfile::EventKind::ShortTime, 1, {0x05, 0x80, 0x80, 0x80}}, "0010", "05",
+            {0x10, {0x05, 0x80, 0x80, 0x80}, seqfile::EventKind::ShortTime, 1}, "0010", "05",
             "0010  05           "},
     };
     for (const auto &row : rows) {
@@ -244,12 +244,12 @@ TEST(EventLines, OffsetAndByteColumns)
 TEST(EventLines, LinesOfEventsWithoutNumbers)
 {
     CheckLines({
-        {"skipped byte", seqfile::EventLine({5, seqfile::EventKind::Skip, 1, {0xF8}}), ""},
-        {"track start", seqfile::EventLine({0, seqfile::EventKind::TrackStart, 2, {0xF0, 0x00}}),
+        {"skipped byte", seqfile::EventLine({5, {0xF8}, seqfile::EventKind::Skip, 1}), ""},
+        {"track start", seqfile::EventLine({0, {0xF0, 0x00}, seqfile::EventKind::TrackStart, 2}),
             "--------(TRACK START)--------"},
-        {"track end", seqfile::EventLine({9, seqfile::EventKind::TrackEnd, 1, {0xF2}}),
+        {"track end", seqfile::EventLine({9, {0xF2}, seqfile::EventKind::TrackEnd, 1}),
             "---------(TRACK END)---------"},
-        {"measure", seqfile::EventLine({3, seqfile::EventKind::Measure, 1, {0xF5}}),
+        {"measure", seqfile::EventLine({3, {0xF5}, seqfile::EventKind::Measure, 1}),
             "-----------(MEAS)------------"},
     });
 }

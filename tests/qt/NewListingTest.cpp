@@ -24,7 +24,7 @@ Bytes LongTracks()
         area.push_back(0xF2);
     }
     area.push_back(0xF9);
-    return SongFile(3, area);
+    return SongFile(area, QtSongHeader(3));
 }
 
 class NewListing : public ::testing::Test

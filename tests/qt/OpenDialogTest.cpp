@@ -72,7 +72,8 @@ DialogStart OpenAndCancel(QtWindow &window)
 TEST(OpenDialog, StartsInTheFolderOfTheLastFileWithItsNameChosen)
 {
     QtWindow window;
-    const QString first = window.WriteFile("first.seq", SongFile(0x40, MeasureTracks(2)));
+    const QString first
+        = window.WriteFile("first.seq", SongFile(MeasureTracks(2), QtSongHeader(0x40)));
     window.LoadThroughDialog(first);
     const QString folder = QFileInfo(first).absolutePath();
 
@@ -82,7 +83,8 @@ TEST(OpenDialog, StartsInTheFolderOfTheLastFileWithItsNameChosen)
 
     // A file of another folder, once chosen, is where the next dialog starts.
     QDir(folder).mkdir("sub");
-    const QString second = window.WriteFile("sub/second.seq", SongFile(0x40, MeasureTracks(3)));
+    const QString second
+        = window.WriteFile("sub/second.seq", SongFile(MeasureTracks(3), QtSongHeader(0x40)));
     window.LoadThroughDialog(second);
     start = OpenAndCancel(window);
     EXPECT_EQ(start.folder, folder + "/sub");
@@ -92,7 +94,8 @@ TEST(OpenDialog, StartsInTheFolderOfTheLastFileWithItsNameChosen)
 TEST(OpenDialog, CannotDeleteRenameOrMakeFolders)
 {
     QtWindow window;
-    const QString file = window.WriteFile("keep.seq", SongFile(0x40, MeasureTracks(2)));
+    const QString file
+        = window.WriteFile("keep.seq", SongFile(MeasureTracks(2), QtSongHeader(0x40)));
     window.LoadThroughDialog(file);
 
     auto script = ModalScript::When<QFileDialog>([&](QFileDialog &dialog) {

@@ -1,6 +1,7 @@
 // The window's load on the bad-input table: after a good file, each file either loads like any
 // other, or is refused with an error that names it and says why, and the window stays as it was.
 #include "BadInputFiles.h"
+#include "TestWindow.h"
 #include "ui/Forms.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,7 @@
 // The song record lies in the window object, so loading files again and again must not grow the
 // heap: once every file has been loaded and listed once, the heap in use stays where it was.
 #include "BadInputFiles.h"
+#include "TestWindow.h"
 
 #include <gtest/gtest.h>
 

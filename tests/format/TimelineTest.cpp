@@ -1,8 +1,9 @@
 // The events of a track in time, and the resolution the measure marks give.
 #include "format/Timeline.h"
 
-#include "TestSupport.h"
+#include "TestFiles.h"
 #include "format/Header.h"
+#include "format/ImageReader.h"
 #include "format/TrackSplit.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,9 @@
 
 namespace {
 
+using seqfile::Image;
+using seqfile::kImageSize;
+using seqfile::kTrackCount;
 using seqfile::ResolutionFrom;
 using seqfile::TimedEvent;
 using seqfile::TimedKind;
