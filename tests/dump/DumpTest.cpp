@@ -122,11 +122,86 @@ TEST(Dump, UsageErrors)
     }
 }
 
-TEST(Dump, HelpGoesToStandardOutput)
+// Each command as a shell runs it, with its exit status and both streams.
+TEST(Dump, CommandLine)
 {
-    const DumpRun run = Dump("--help");
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "usage: kestro-dump [--track N] [--json] [--bytes] FILE...\n");
+    const std::string help = "usage: kestro-dump [--track N] [--json] [--bytes] FILE...\n"
+                             "Print the song header and the track listings of sequencer data files "
+                             "as the viewer shows\n"
+                             "them. A FILE of - is standard input.\n"
+                             "\n"
+                             "  --track N  print only the listing lines of track N (1 to 8)\n"
+                             "  --json     print one JSON object per file and line\n"
+                             "  --bytes    put each event's offset and bytes before its line\n"
+                             "  --help     print this help and exit\n"
+                             "  --version  print the program's name and version and exit\n";
+    const std::string small = Golden("small.txt");
+    const std::string fromInput = "File: -" + small.substr(small.find('\n'));
+    const struct
+    {
+        const char *arguments;
+        int status;
+        std::string out, err;
+    } rows[] = {
+        {"--help", 0, help, ""},
+        {"--version", 0, "kestro-dump " KESTRO_VERSION "\n", ""},
+        {"--help > /dev/full", 1, "", "kestro-dump: write error: No space left on device\n"},
+        // standard input, redirected from a file or through a pipe; read as any file
+        {"- < small.seq", 0, fromInput, ""},
+        {"- < small.seq --track 2", 0, Golden("small-track2.txt"), ""},
+        {"small.seq > /dev/full", 1, "", "kestro-dump: write error: No space left on device\n"},
+        {"--json small.seq missing.seq > /dev/full", 1, "",
+            "kestro-dump: missing.seq: No such file or directory\n"
+            "kestro-dump: write error: No space left on device\n"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.arguments);
+        const DumpRun run = Dump(row.arguments);
+        EXPECT_EQ(run.status, row.status);
+        EXPECT_EQ(run.out, row.out);
+        EXPECT_EQ(run.err, row.err);
+    }
+}
+
+TEST(Dump, StandardInputThroughAPipe)
+{
+    TempDir dir;
+    const std::string file = dir.Write("song.seq", SongFile({0xF0, 0x00, 0x05, 0xF2, 0xF9}));
+    const std::string command = "cat '" + file + "' | '" KESTRO_DUMP "' --track 1 -";
+    FILE *pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer;
+    std::size_t got;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        out.append(buffer.data(), got);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(out,
+        std::string(seqfile::kTrackStartLine) + "\n Short Time: 005\n"
+            + std::string(seqfile::kTrackEndLine) + "\n");
+}
+
+// A name cannot send control sequences to a terminal: its control characters are printed as
+// U+FFFD in the text and on stderr, its other bytes as they are; JSON escapes them itself.
+TEST(Dump, ControlCharactersOfFileNames)
+{
+    TempDir dir;
+    const std::string name = "a\033[31mb\x7F\xE9.seq"; // escape, DEL, a byte that is not UTF-8
+    const std::string shown = "a\xEF\xBF\xBD[31mb\xEF\xBF\xBD\xE9.seq";
+    dir.Write(name, SongFile({0xF9}));
+    const std::string quoted = "'" + (dir.Path() / name).string() + "'";
+    const std::string folder = dir.Path().string();
+
+    const DumpRun text = Dump(quoted);
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "File: " + folder + "/" + shown);
+
+    const DumpRun missing = Dump(quoted + "x");
+    EXPECT_EQ(
+        missing.err, "kestro-dump: " + folder + "/" + shown + "x: No such file or directory\n");
+
+    const DumpRun json = Dump("--json " + quoted);
+    EXPECT_EQ(json.out.substr(0, json.out.find(",\"header\"")),
+        "{\"file\":\"" + folder + "/a\\u001b[31mb\x7F\xEF\xBF\xBD.seq\"");
 }
 
 TEST(Dump, TimeSignatureCaptionOfTheEnabledButton)

@@ -11,9 +11,12 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <memory>
 #include <string_view>
+#include <unistd.h>
 
 bool ParseDumpArguments(int argc, const char *const *argv, DumpOptions &options, std::string &error)
 {
@@ -26,6 +29,8 @@ bool ParseDumpArguments(int argc, const char *const *argv, DumpOptions &options,
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
             options.Help = true;
+        } else if (argument == "--version") {
+            options.Version = true;
         } else if (argument == "--json") {
             options.Json = true;
         } else if (argument == "--bytes") {
@@ -55,7 +60,7 @@ bool ParseDumpArguments(int argc, const char *const *argv, DumpOptions &options,
             return false;
         }
     }
-    if (options.Files.empty() && !options.Help) {
+    if (options.Files.empty() && !options.Help && !options.Version) {
         error = "no FILE given";
         return false;
     }
@@ -118,9 +123,12 @@ public:
         : FImage(std::make_unique<std::array<std::uint8_t, seqfile::kImageSize>>())
     { }
 
+    // "-" is standard input, read as it comes (a pipe, say); any other name a regular file.
     std::optional<seqfile::ReadError> Read(const std::string &name)
     {
-        const seqfile::ImageRead read = seqfile::ReadImage(name, *FImage);
+        const seqfile::ImageRead read = name == "-"
+            ? seqfile::ReadImageFrom(STDIN_FILENO, name, *FImage)
+            : seqfile::ReadImage(name, *FImage);
         if (read.Error)
             return read.Error;
         FHeader = seqfile::DecodeHeader(*FImage);
@@ -168,7 +176,7 @@ void PutText(
         return;
     }
     out.Put("File: ");
-    out.Put(name);
+    out.Put(TerminalName(name));
     out.Put("\n");
     for (const HeaderField &field : HeaderFields(file.Header())) {
         out.Put(field.Name);
@@ -234,6 +242,19 @@ void PutJson(
 
 } // namespace
 
+std::string TerminalName(const std::string &name)
+{
+    std::string text;
+    text.reserve(name.size());
+    for (const char c : name) {
+        if ((c > 0 && c < 0x20) || c == 0x7F)
+            text += "\xEF\xBF\xBD"; // U+FFFD
+        else
+            text += c;
+    }
+    return text;
+}
+
 int RunDump(const DumpOptions &options, std::FILE *stream, std::FILE *err)
 {
     Output out(stream);
@@ -241,9 +262,12 @@ int RunDump(const DumpOptions &options, std::FILE *stream, std::FILE *err)
     int status = 0;
     bool first = true;
     for (const std::string &name : options.Files) {
+        if (out.Error() != 0)
+            break; // nothing more can be written
         if (const auto error = file.Read(name)) {
             out.Flush(); // keep the order of what goes to both streams
-            std::fprintf(err, "kestro-dump: %s: %s\n", name.c_str(), error->Reason.c_str());
+            std::fprintf(
+                err, "kestro-dump: %s: %s\n", TerminalName(name).c_str(), error->Reason.c_str());
             status = 1;
             continue;
         }
@@ -255,6 +279,11 @@ int RunDump(const DumpOptions &options, std::FILE *stream, std::FILE *err)
             PutText(file, options, name, out);
         }
         first = false;
+    }
+    out.Flush();
+    if (out.Error() != 0) {
+        std::fprintf(err, "kestro-dump: write error: %s\n", std::strerror(out.Error()));
+        return 1;
     }
     return status;
 }

@@ -11,11 +11,23 @@ struct DumpOptions
     bool Json = false;
     bool Bytes = false; // each listing line with its event's offset and bytes
     bool Help = false;
-    std::vector<std::string> Files;
+    bool Version = false;
+    std::vector<std::string> Files; // "-": standard input
 };
 
 inline constexpr const char *kDumpUsage
     = "usage: kestro-dump [--track N] [--json] [--bytes] FILE...";
+// The usage, what the program does, and one line per option.
+inline constexpr const char *kDumpHelp
+    = "usage: kestro-dump [--track N] [--json] [--bytes] FILE...\n"
+      "Print the song header and the track listings of sequencer data files as the viewer shows\n"
+      "them. A FILE of - is standard input.\n"
+      "\n"
+      "  --track N  print only the listing lines of track N (1 to 8)\n"
+      "  --json     print one JSON object per file and line\n"
+      "  --bytes    put each event's offset and bytes before its line\n"
+      "  --help     print this help and exit\n"
+      "  --version  print the program's name and version and exit\n";
 
 // Reads the command line; returns false with a reason on a usage error.
 bool ParseDumpArguments(
@@ -23,5 +35,10 @@ bool ParseDumpArguments(
 
 // Loads every file as the window does and writes its dump to `out`, and a line per file that could
 // not be read to `err`; a file that could not be read has nothing on `out`. Returns the exit
-// status: 0 when every file was read, else 1.
+// status: 0 when every file was read and everything written, else 1 (a failed write is reported
+// as "kestro-dump: write error: REASON" and ends the run).
 int RunDump(const DumpOptions &options, std::FILE *out, std::FILE *err);
+
+// A file name as a terminal may be sent it: each control character becomes U+FFFD, every other
+// byte stays as it is, so that the name can still be used.
+std::string TerminalName(const std::string &name);
