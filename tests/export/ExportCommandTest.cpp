@@ -57,7 +57,15 @@ TEST(ExportCommand, HelpAndVersion)
     TempDir work;
     const ExportProcess::Run help = Export(work, {"--help"});
     EXPECT_EQ(help.Status, 0);
-    EXPECT_EQ(help.Out, kUsage + "\n" + kExportAssumption + "\n");
+    EXPECT_EQ(help.Out,
+        kUsage + "\n" + kExportAssumption + "\n\n"
+            + "  -o OUT     write OUT (- for standard output); default: FILE with .mid for its "
+              "extension\n"
+              "  --ppqn N   N ticks per quarter note (1 to 32767) instead of the inferred "
+              "resolution\n"
+              "  --verbose  print the resolution and how it was found on standard error\n"
+              "  --help     print this help and exit\n"
+              "  --version  print the program's name and version and exit\n");
     EXPECT_NE(help.Out.find("Assumption"), std::string::npos);
     const ExportProcess::Run version = Export(work, {"--version"});
     EXPECT_EQ(version.Status, 0);

@@ -26,6 +26,14 @@ inline constexpr const char *kExportAssumption
       "quarter note to follow from the measure marks and the time signature (48 when they do not "
       "tell; --ppqn overrides it).";
 
+// One line per option, for --help.
+inline constexpr const char *kExportOptions
+    = "  -o OUT     write OUT (- for standard output); default: FILE with .mid for its extension\n"
+      "  --ppqn N   N ticks per quarter note (1 to 32767) instead of the inferred resolution\n"
+      "  --verbose  print the resolution and how it was found on standard error\n"
+      "  --help     print this help and exit\n"
+      "  --version  print the program's name and version and exit";
+
 // Reads the command line; returns false with a reason on a usage error.
 bool ParseExportArguments(
     int argc, const char *const *argv, ExportOptions &options, std::string &error);

@@ -1,6 +1,8 @@
 #include "ExportCommand.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char **argv)
 {
@@ -10,12 +12,15 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "kestro-export: %s\n%s\n", error.c_str(), kExportUsage);
         return 2;
     }
-    if (options.Help) {
-        std::printf("%s\n\n%s\n", kExportUsage, kExportAssumption);
-        return 0;
-    }
-    if (options.Version) {
-        std::printf("kestro-export %s\n", KESTRO_VERSION);
+    if (options.Help || options.Version) {
+        if (options.Help)
+            std::printf("%s\n\n%s\n\n%s\n", kExportUsage, kExportAssumption, kExportOptions);
+        else
+            std::printf("kestro-export %s\n", KESTRO_VERSION);
+        if (std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "kestro-export: write error: %s\n", std::strerror(errno));
+            return 1;
+        }
         return 0;
     }
     return RunExport(options, stderr);
