@@ -6,10 +6,12 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -24,7 +26,11 @@ struct ProgramRun
 // Runs kestro-read with no display at all: a program that started Qt's window system would fail.
 ProgramRun RunWithoutDisplay(const std::string &arguments)
 {
-    const std::string errFile = testing::TempDir() + "kestro-read-cli.err";
+    // A file of this run's own: tests of this binary run side by side.
+    std::string errFile = testing::TempDir() + "kestro-read-cli-XXXXXX";
+    const int errDescriptor = mkstemp(errFile.data());
+    EXPECT_GE(errDescriptor, 0);
+    close(errDescriptor);
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" KESTRO_READ
                                 "' "
         + arguments + " 2>'" + errFile + "'";
@@ -38,6 +44,7 @@ ProgramRun RunWithoutDisplay(const std::string &arguments)
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream err(errFile);
     run.err.assign(std::istreambuf_iterator<char>(err), {});
+    std::remove(errFile.c_str());
     return run;
 }
 
