@@ -67,7 +67,9 @@ void TPianoRollView::SetTrack(const seqfile::TrackTimeline &track, const QString
     FTrack = track;
     FEmptyText = emptyText;
     FHighlighted.clear();
-    FitStart();
+    FFitPending = true;
+    if (isVisible())
+        FitStart();
 }
 
 void TPianoRollView::SetHighlighted(std::vector<bool> lines)
@@ -117,6 +119,7 @@ int TPianoRollView::NoteUnder(QPoint point) const
 
 void TPianoRollView::FitStart()
 {
+    FFitPending = false;
     const QRect area = NotesArea();
     RollScale scale;
     // The measure length and the track's end do not depend on the scale: lay out at one pixel
@@ -179,7 +182,17 @@ void TPianoRollView::UpdateScrollBars()
 void TPianoRollView::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    UpdateScrollBars();
+    if (FFitPending && isVisible())
+        FitStart();
+    else
+        UpdateScrollBars();
+}
+
+void TPianoRollView::showEvent(QShowEvent *event)
+{
+    QAbstractScrollArea::showEvent(event);
+    if (FFitPending)
+        FitStart();
 }
 
 void TPianoRollView::scrollContentsBy(int, int)

@@ -32,6 +32,8 @@ public:
     }
 
     const RollLayout &Layout() const { return FLayout; }
+    // What the roll says over the track instead of notes; empty when it has notes.
+    QString Message() const { return FLayout.Notes.empty() ? FEmptyText : QString(); }
     const RollScale &Scale() const { return FScale; }
     bool Highlighted(int line) const;
     // Where a note of the layout stands in the viewport now; empty when it is scrolled out of view.
@@ -55,6 +57,7 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     bool viewportEvent(QEvent *event) override;
@@ -76,5 +79,6 @@ private:
     RollLayout FLayout;
     std::vector<bool> FHighlighted;
     QString FEmptyText;
+    bool FFitPending = false; // a track came while the view had no size of its own yet
     std::function<QString(int, bool)> FNoteText;
 };
