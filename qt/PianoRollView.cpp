@@ -108,13 +108,25 @@ QString TPianoRollView::NoteText(int note, bool withBytes) const
     return FNoteText(FLayout.Notes[std::size_t(note)].Line, withBytes);
 }
 
-int TPianoRollView::NoteUnder(QPoint point) const
+int TPianoRollView::NoteAtViewport(QPoint point) const
 {
     const QRect area = NotesArea();
     if (!area.contains(point))
         return -1;
     return NoteAt(FLayout, point.x() - area.left() + horizontalScrollBar()->value(),
         point.y() - area.top() + verticalScrollBar()->value());
+}
+
+void TPianoRollView::LayOut()
+{
+    FLayout = LayOutRoll(FTrack, FScale);
+    ++FLayoutCount;
+}
+
+void TPianoRollView::ClickNote(int note)
+{
+    if (note >= 0 && std::size_t(note) < FLayout.Notes.size())
+        emit NoteClicked(FLayout.Notes[std::size_t(note)].Line);
 }
 
 void TPianoRollView::FitStart()
@@ -134,7 +146,7 @@ void TPianoRollView::FitStart()
     const int rows = plain.LowestNote < 0 ? 24 : plain.HighestNote - plain.LowestNote + 5;
     scale.RowHeight = std::clamp(area.height() / rows, kMinRowHeight, kMaxRowHeight);
     FScale = scale;
-    FLayout = LayOutRoll(FTrack, FScale);
+    LayOut();
     verticalScrollBar()->setSingleStep(FScale.RowHeight);
     UpdateScrollBars();
     horizontalScrollBar()->setValue(0);
@@ -152,7 +164,7 @@ void TPianoRollView::ZoomTime(double factor, int anchor)
     if (width == FScale.TickWidth)
         return;
     FScale.TickWidth = width;
-    FLayout = LayOutRoll(FTrack, FScale);
+    LayOut();
     UpdateScrollBars();
     horizontalScrollBar()->setValue(int(std::lround(tick * width)) - offset);
     viewport()->update();
@@ -343,9 +355,9 @@ void TPianoRollView::PaintLane(QPainter &painter, const QRect &area) const
 void TPianoRollView::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        const int note = NoteUnder(event->position().toPoint());
+        const int note = NoteAtViewport(event->position().toPoint());
         if (note >= 0) {
-            emit NoteClicked(FLayout.Notes[std::size_t(note)].Line);
+            ClickNote(note);
             event->accept();
             return;
         }
@@ -377,7 +389,7 @@ bool TPianoRollView::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
-        const int note = NoteUnder(help->pos());
+        const int note = NoteAtViewport(help->pos());
         if (note >= 0)
             QToolTip::showText(help->globalPos(), NoteText(note, true), viewport(), NoteRect(note));
         else

@@ -39,6 +39,12 @@ public:
     // Where a note of the layout stands in the viewport now; empty when it is scrolled out of view.
     QRect NoteRect(int note) const;
     QString NoteText(int note, bool withBytes) const;
+    // The note of the layout drawn at a point of the viewport, or -1.
+    int NoteAtViewport(QPoint point) const;
+    // What a mouse click on a note of the layout does.
+    void ClickNote(int note);
+    // Counts the layouts made, so that what was said of the notes of an older one can be dropped.
+    int LayoutCount() const { return FLayoutCount; }
 
     // The first measures across the width, the notes' pitch range in the middle.
     void FitStart();
@@ -68,7 +74,7 @@ private:
 
     // Where the notes area begins in the viewport, and its size.
     QRect NotesArea() const;
-    int NoteUnder(QPoint viewportPoint) const;
+    void LayOut();
     void UpdateScrollBars();
     void PaintKeys(class QPainter &painter, const QRect &area) const;
     void PaintRuler(QPainter &painter, const QRect &area) const;
@@ -79,6 +85,7 @@ private:
     RollLayout FLayout;
     std::vector<bool> FHighlighted;
     QString FEmptyText;
+    int FLayoutCount = 0;
     bool FFitPending = false; // a track came while the view had no size of its own yet
     std::function<QString(int, bool)> FNoteText;
 };

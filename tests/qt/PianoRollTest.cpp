@@ -6,6 +6,7 @@
 #include "tools/kestro-export/SongExport.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -290,6 +291,66 @@ TEST_F(Roll, FailingExportFromTheMenuShowsTheErrorAndLeavesNothing)
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.text, output + ": Not a directory");
     EXPECT_EQ(QDir(window.PathOf("")).entryList(QDir::AllEntries | QDir::Hidden), before);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Roll, NotesAreAccessibleChildrenThatPressLikeAClick)
+{
+    window.LoadThroughDialog(kDemo);
+    window.Click("Trk2Sel");
+    TPianoRollWindow *roll = Open();
+    ASSERT_NE(roll, nullptr);
+    TPianoRollView &view = roll->Roll();
+    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->text(QAccessible::Name), "PianoRoll");
+    ASSERT_EQ(area->childCount(), 16);
+
+    // Each child named by its line exactly, in stream order, where it is drawn.
+    const QStringList rows = window.Rows();
+    int lastLine = -1;
+    for (int i = 0; i < area->childCount(); ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface *note = area->child(i);
+        ASSERT_NE(note, nullptr);
+        const int line = view.Layout().Notes[std::size_t(i)].Line;
+        EXPECT_GT(line, lastLine);
+        lastLine = line;
+        EXPECT_EQ(note->text(QAccessible::Name), rows[line]);
+        EXPECT_EQ(note->parent(), area);
+        EXPECT_EQ(area->indexOfChild(note), i);
+        const QRect shown = view.NoteRect(i);
+        if (!shown.isEmpty()) {
+            EXPECT_EQ(
+                note->rect(), QRect(view.viewport()->mapToGlobal(shown.topLeft()), shown.size()));
+            EXPECT_EQ(area->childAt(note->rect().center().x(), note->rect().center().y()), note);
+        }
+    }
+
+    // Pressing the fourth note through its action selects its line, as a click does.
+    QAccessibleActionInterface *action = area->child(3)->actionInterface();
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->actionNames(), QStringList {QAccessibleActionInterface::pressAction()});
+    action->doAction(QAccessibleActionInterface::pressAction());
+    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front().row(), view.Layout().Notes[3].Line);
+    EXPECT_TRUE(area->child(3)->state().selected);
+
+    // Another track: the children are those of its notes.
+    window.Click("Trk3Sel");
+    EXPECT_EQ(area->childCount(), 2);
+    EXPECT_EQ(area->child(0)->text(QAccessible::Name), window.Rows()[view.Layout().Notes[0].Line]);
+
+    // The window's buttons have names.
+    QStringList names;
+    for (QPushButton *button : roll->findChildren<QPushButton *>())
+        names << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+    names.sort();
+    EXPECT_EQ(names, QStringList({QString::fromUtf8("Export MIDI\u2026"), "Zoom In", "Zoom Out"}));
 }
 
 } // namespace
