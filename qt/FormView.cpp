@@ -17,6 +17,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMimeData>
+#include <QScreen>
 #include <QShortcut>
 #include <QUrl>
 
@@ -227,8 +228,13 @@ void TFormView::ShowPianoRoll()
 {
     if (!FTrackList)
         return;
-    if (!FPianoRoll)
+    if (!FPianoRoll) {
         FPianoRoll = new TPianoRollWindow(FForm, *FTrackList, this);
+        // Beside the main window where the screen has room, so that both can be seen.
+        const QRect frame = frameGeometry();
+        if (screen() && frame.right() + FPianoRoll->width() < screen()->availableGeometry().right())
+            FPianoRoll->move(frame.right() + 1, frame.top());
+    }
     FPianoRoll->show();
     FPianoRoll->raise();
     FPianoRoll->activateWindow();
