@@ -49,6 +49,22 @@ Bytes EightTrackFile()
     return file;
 }
 
+Bytes NotesFile(int notes)
+{
+    Bytes file = Header(3);
+    file.insert(file.end(), {0xF0, 0x00});
+    for (int i = 0; i < notes; ++i) {
+        if (i % 8 == 0)
+            file.push_back(0xF5);
+        const int step = i % 48;
+        // ShortNote40: duration 0x18, the note with bit 7 set; then Short Time 12.
+        file.insert(
+            file.end(), {0x98, std::uint8_t(0x80 | (36 + (step < 24 ? step : 48 - step))), 0x0C});
+    }
+    file.insert(file.end(), {0xF2, 0xF9});
+    return file;
+}
+
 std::string WriteTempFile(const std::string &name, const Bytes &bytes)
 {
     const std::filesystem::path path = std::filesystem::temp_directory_path() / name;

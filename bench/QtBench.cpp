@@ -3,15 +3,18 @@
 #include "Fixtures.h"
 #include "app/Unit1.h"
 #include "qt/FormView.h"
+#include "qt/PianoRollWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QListView>
+#include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <malloc.h>
 #include <memory>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -68,6 +71,80 @@ void BM_QtTrackSwitch(benchmark::State &state)
     state.counters["lines"] = screen.Lines();
 }
 BENCHMARK(BM_QtTrackSwitch)->Unit(benchmark::kMillisecond);
+
+// The piano roll of a track of 16,000 notes: from Ctrl+R to its first paint (with the heap it
+// takes beside the window's), a repaint after a scroll of one page in time, and a repaint with the
+// whole track in view.
+struct RollScreen : Screen
+{
+    RollScreen()
+    {
+        File = WriteTempFile("kestro-bench-roll.seq", NotesFile(kNotes));
+        ClickAndPaint("FileOpen");
+    }
+    TPianoRollWindow &Open()
+    {
+        View.ShowPianoRoll();
+        QApplication::processEvents();
+        TPianoRollWindow &roll = *View.PianoRoll();
+        roll.Roll().viewport()->repaint();
+        return roll;
+    }
+    void Close()
+    {
+        delete View.PianoRoll();
+        QApplication::processEvents();
+    }
+    static constexpr int kNotes = 16000;
+};
+
+void BM_QtRollOpenToFirstPaint(benchmark::State &state)
+{
+    RollScreen screen;
+    // The heap the open roll holds, beside the window's: measured once, outside the timing.
+    const std::size_t before = mallinfo2().uordblks;
+    screen.Open();
+    const std::size_t after = mallinfo2().uordblks;
+    state.counters["notes"] = double(screen.View.PianoRoll()->Roll().Layout().Notes.size());
+    state.counters["roll_heap_KiB"] = double(after - before) / 1024;
+    screen.Close();
+    for (auto _ : state) {
+        screen.Open();
+        state.PauseTiming();
+        screen.Close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_QtRollOpenToFirstPaint)->Unit(benchmark::kMillisecond);
+
+void RepaintAfterScroll(benchmark::State &state, bool wholeTrack)
+{
+    RollScreen screen;
+    TPianoRollView &roll = screen.Open().Roll();
+    if (wholeTrack) {
+        for (int step = 0; step < 100; ++step)
+            roll.ZoomOut();
+    }
+    QScrollBar *bar = roll.horizontalScrollBar();
+    for (auto _ : state) {
+        bar->setValue(bar->value() >= bar->maximum() ? 0 : bar->value() + bar->pageStep());
+        roll.viewport()->repaint();
+    }
+    state.counters["notes_laid_out"] = double(roll.Layout().Notes.size());
+    state.counters["roll_width_px"] = roll.Layout().Width;
+}
+
+void BM_QtRollRepaintAfterScroll(benchmark::State &state)
+{
+    RepaintAfterScroll(state, false);
+}
+BENCHMARK(BM_QtRollRepaintAfterScroll)->Unit(benchmark::kMicrosecond);
+
+void BM_QtRollRepaintWholeTrackInView(benchmark::State &state)
+{
+    RepaintAfterScroll(state, true);
+}
+BENCHMARK(BM_QtRollRepaintWholeTrackInView)->Unit(benchmark::kMicrosecond);
 
 // From starting a process to its end right after the first paint of its window.
 void StartToFirstPaint(benchmark::State &state, const char *program)

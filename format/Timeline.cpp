@@ -12,66 +12,84 @@ constexpr std::uint16_t kVelocity40 = 64;
 
 } // namespace
 
-void TrackInTime(
-    const TrackSplit &split, int index, std::uint8_t channelByte, TrackTimeline &timeline)
+TimelineBuilder::TimelineBuilder(TrackTimeline &timeline, std::uint8_t channelByte)
+    : FTimeline(timeline)
 {
     timeline.Channel = channelByte & 0x0F;
     timeline.Events.clear();
     timeline.Notes = 0;
     timeline.Marks = 0;
+}
+
+void TimelineBuilder::Add(const Event &event)
+{
+    if (event.Kind == EventKind::Skip)
+        return; // no line, no time
+    const std::int32_t line = FLine++;
+    const auto add = [&](TimedKind kind, int note, int control, int value, int length = 0) {
+        FTimeline.Events.push_back({FClock, kind, std::uint8_t(note), std::uint8_t(control),
+            std::uint16_t(value), std::int32_t(length), line});
+    };
+    switch (event.Kind) {
+    case EventKind::ShortTime:
+    case EventKind::LongTime:
+        FClock += event.Time();
+        break;
+    case EventKind::ShortNote:
+    case EventKind::LongNote:
+    case EventKind::ShortNote40:
+    case EventKind::LongNote40: {
+        const int velocity = event.HasVelocity() ? event.Velocity() : kVelocity40;
+        if (velocity == 0)
+            break; // sounds as nothing
+        add(TimedKind::Note, event.Note(), 0, velocity, std::max(event.Duration(), 1));
+        ++FTimeline.Notes;
+        break;
+    }
+    case EventKind::ProgramChange:
+        add(TimedKind::ProgramChange, 0, 0, event.Number());
+        break;
+    case EventKind::ControlChange:
+        add(TimedKind::ControlChange, 0, event.Control(), event.Velocity());
+        break;
+    case EventKind::WideControlChange:
+        add(TimedKind::PitchBend, 0, 0, event.Velocity());
+        break;
+    case EventKind::PolyAfterTouch:
+        add(TimedKind::KeyPressure, event.Note(), 0, event.Velocity());
+        break;
+    case EventKind::ChannelAfterTouch:
+        add(TimedKind::ChannelPressure, 0, 0, event.Velocity());
+        break;
+    case EventKind::Measure:
+        add(TimedKind::Measure, 0, 0, 0);
+        ++FTimeline.Marks;
+        break;
+    case EventKind::TrackStart:
+    case EventKind::TrackEnd:
+    case EventKind::Skip:
+        break;
+    }
+}
+
+void EventsInTime(std::span<const Event> events, std::uint8_t channelByte, TrackTimeline &timeline)
+{
+    TimelineBuilder builder(timeline, channelByte);
+    for (const Event &event : events)
+        builder.Add(event);
+}
+
+void TrackInTime(
+    const TrackSplit &split, int index, std::uint8_t channelByte, TrackTimeline &timeline)
+{
+    TimelineBuilder builder(timeline, channelByte);
     if (index < 0 || index >= split.Count)
         return;
-
     // The walk yields a cut-off track's complete events and nothing past a wrong head.
     EventWalk walk(split.Tracks[std::size_t(index)].Bytes, index);
     Event event;
-    std::int32_t clock = 0;
-    const auto add = [&](TimedKind kind, int note, int control, int value, int length = 0) {
-        timeline.Events.push_back({clock, kind, std::uint8_t(note), std::uint8_t(control),
-            std::uint16_t(value), std::int32_t(length)});
-    };
-    while (walk.Next(event)) {
-        switch (event.Kind) {
-        case EventKind::ShortTime:
-        case EventKind::LongTime:
-            clock += event.Time();
-            break;
-        case EventKind::ShortNote:
-        case EventKind::LongNote:
-        case EventKind::ShortNote40:
-        case EventKind::LongNote40: {
-            const int velocity = event.HasVelocity() ? event.Velocity() : kVelocity40;
-            if (velocity == 0)
-                break; // sounds as nothing
-            add(TimedKind::Note, event.Note(), 0, velocity, std::max(event.Duration(), 1));
-            ++timeline.Notes;
-            break;
-        }
-        case EventKind::ProgramChange:
-            add(TimedKind::ProgramChange, 0, 0, event.Number());
-            break;
-        case EventKind::ControlChange:
-            add(TimedKind::ControlChange, 0, event.Control(), event.Velocity());
-            break;
-        case EventKind::WideControlChange:
-            add(TimedKind::PitchBend, 0, 0, event.Velocity());
-            break;
-        case EventKind::PolyAfterTouch:
-            add(TimedKind::KeyPressure, event.Note(), 0, event.Velocity());
-            break;
-        case EventKind::ChannelAfterTouch:
-            add(TimedKind::ChannelPressure, 0, 0, event.Velocity());
-            break;
-        case EventKind::Measure:
-            add(TimedKind::Measure, 0, 0, 0);
-            ++timeline.Marks;
-            break;
-        case EventKind::TrackStart:
-        case EventKind::TrackEnd:
-        case EventKind::Skip:
-            break;
-        }
-    }
+    while (walk.Next(event))
+        builder.Add(event);
 }
 
 void SongInTime(const SongHeader &header, const TrackSplit &split, SongTimeline &song)

@@ -13,12 +13,14 @@
 // The Standard MIDI File export and any picture of the song read the same values.
 #pragma once
 
+#include "Event.h"
 #include "Header.h"
 #include "Limits.h"
 #include "TrackSplit.h"
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace seqfile {
@@ -41,6 +43,9 @@ struct TimedEvent
     std::uint8_t Control = 0;
     std::uint16_t Value = 0;
     std::int32_t Length = 0; // notes only
+    // Which event of the track it came from: the index among the events a listing shows (the
+    // track start first, the skipped byte not counted), so its line in the listing.
+    std::int32_t Line = 0;
 
     bool operator==(const TimedEvent &) const = default;
 };
@@ -60,6 +65,25 @@ struct SongTimeline
 {
     std::array<TrackTimeline, kTrackCount> Tracks {}; // tracks the file does not have are empty
 };
+
+// Puts a track's events in time one by one, in stream order: the one place of the rules above.
+// The skipped byte may be given or not; it takes no line and no time.
+class TimelineBuilder
+{
+public:
+    // Clears `timeline` (its vector's storage is reused) and gives it the channel.
+    TimelineBuilder(TrackTimeline &timeline, std::uint8_t channelByte);
+
+    void Add(const Event &event);
+
+private:
+    TrackTimeline &FTimeline;
+    std::int32_t FClock = 0;
+    std::int32_t FLine = 0;
+};
+
+// The events of a listing, one per line in stream order, in time.
+void EventsInTime(std::span<const Event> events, std::uint8_t channelByte, TrackTimeline &timeline);
 
 // Track `index` of `split` in time, as the listing walks it: a track whose head is wrong has no
 // events, a cut-off track has the events it lists. `timeline` is cleared first; its vector's

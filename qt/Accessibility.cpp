@@ -3,6 +3,7 @@
 #include "ControlViews.h"
 #include "FormView.h"
 #include "ListBoxView.h"
+#include "RollAccessible.h"
 #include "format/Cp932.h"
 
 #include <QAccessible>
@@ -61,7 +62,7 @@ QAccessibleInterface *ViewAccessible(const QString &className, QObject *object)
         if (auto *radio = qobject_cast<TRadioButtonView *>(object))
             return new TRadioButtonAccessible(radio);
     }
-    return nullptr;
+    return RollAccessible(className, object);
 }
 
 // The label that stands before a control: on the control's line, left of it, its caption ending

@@ -4,6 +4,9 @@
 #include "ControlViews.h"
 #include "Guard.h"
 #include "ListBoxView.h"
+#include "LoadedSong.h"
+#include "MidiExport.h"
+#include "PianoRollWindow.h"
 #include "QtPlatform.h"
 #include "WindowFont.h"
 #include "ui/Dialogs.h"
@@ -12,7 +15,9 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QIcon>
+#include <QMenu>
 #include <QMimeData>
+#include <QScreen>
 #include <QShortcut>
 #include <QUrl>
 
@@ -83,11 +88,13 @@ TFormView::TFormView(TForm &form, QWidget *parent)
         auto *open = new QShortcut(QKeySequence::Open, this);
         connect(open, &QShortcut::activated, this, [this] { ClickOpenButton(); });
     }
+    OfferPianoRoll();
     form.SetObserver([this](TControl &, TChange change) { Follow(change); });
 }
 
 TFormView::~TFormView()
 {
+    delete FPianoRoll; // it follows the list, which goes first otherwise
     FForm.SetObserver(nullptr);
     for (TOpenDialog *dialog : FDialogs)
         dialog->SetChooser(nullptr);
@@ -186,7 +193,10 @@ void TFormView::CreateView(TComponent &component)
     } else if (auto *group = dynamic_cast<TRadioGroup *>(&component)) {
         widget = new TRadioGroupView(*group, this);
     } else if (auto *list = dynamic_cast<TListBox *>(&component)) {
-        widget = new TListBoxView(*list, this);
+        auto *view = new TListBoxView(*list, this);
+        if (list->Name() == "TrackList")
+            FTrackList = view;
+        widget = view;
     } else if (auto *dialog = dynamic_cast<TOpenDialog *>(&component)) {
         dialog->SetChooser(
             [this](TOpenDialog &asking) { return ChooseFileToOpen(this, asking.FileName()); });
@@ -194,6 +204,50 @@ void TFormView::CreateView(TComponent &component)
     }
     if (auto *control = dynamic_cast<TWinControl *>(&component); widget && control)
         FWinControls.push_back({control, widget});
+}
+
+// Ctrl+R and two entries in the track list's context menu.
+void TFormView::OfferPianoRoll()
+{
+    if (!FTrackList)
+        return;
+    auto *roll = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+    connect(roll, &QShortcut::activated, this, &TFormView::ShowPianoRoll);
+    FTrackList->SetMenuExtension([this](QMenu &menu) {
+        menu.addSeparator();
+        QAction *show = menu.addAction(tr("&Piano Roll"));
+        show->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+        connect(show, &QAction::triggered, this, &TFormView::ShowPianoRoll);
+        QAction *save = menu.addAction(tr("&Export MIDI\u2026"));
+        save->setEnabled(!LoadedFile(FForm).empty());
+        connect(save, &QAction::triggered, this, &TFormView::ExportMidi);
+    });
+}
+
+void TFormView::ShowPianoRoll()
+{
+    if (!FTrackList)
+        return;
+    if (!FPianoRoll) {
+        FPianoRoll = new TPianoRollWindow(FForm, *FTrackList, this);
+        // Beside the main window where the screen has room, so that both can be seen.
+        const QRect frame = frameGeometry();
+        if (screen() && frame.right() + FPianoRoll->width() < screen()->availableGeometry().right())
+            FPianoRoll->move(frame.right() + 1, frame.top());
+    }
+    FPianoRoll->show();
+    FPianoRoll->raise();
+    FPianoRoll->activateWindow();
+}
+
+TPianoRollWindow *TFormView::PianoRoll() const
+{
+    return FPianoRoll;
+}
+
+void TFormView::ExportMidi()
+{
+    ::ExportMidi(this, LoadedFile(FForm));
 }
 
 // Qt's focus chain follows the tab order; whether Tab stops at a widget is its focus policy.

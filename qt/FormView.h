@@ -5,11 +5,14 @@
 
 #include "ui/Forms.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <string>
 #include <vector>
 
+class TListBoxView;
+class TPianoRollWindow;
 class TRadioButtonView;
 class TOpenDialog;
 
@@ -28,6 +31,12 @@ public:
     // window goes on. Does nothing for a form that opens no files by name.
     void OpenFileLater(const std::string &name);
 
+    // For a form with a TrackList: opens the piano roll of the listed track, or raises it when it
+    // is open already; and saves the song as a Standard MIDI File, asking where.
+    void ShowPianoRoll();
+    void ExportMidi();
+    TPianoRollWindow *PianoRoll() const; // null while it is closed
+
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -43,6 +52,7 @@ private:
     void LinkTabOrder();
     void KeepCaptionsApart();
     void MoveChoice(TRadioButtonView &from, bool forward);
+    void OfferPianoRoll();
 
     struct TTabStop
     {
@@ -54,4 +64,6 @@ private:
     std::vector<TTabStop> FWinControls;
     std::vector<TRadioButtonView *> FRadios; // in tab order
     std::vector<TOpenDialog *> FDialogs;
+    TListBoxView *FTrackList = nullptr;
+    QPointer<TPianoRollWindow> FPianoRoll;
 };

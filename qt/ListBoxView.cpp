@@ -158,6 +158,8 @@ void TListBoxView::contextMenuEvent(QContextMenuEvent *event)
     QAction *copyAll = menu.addAction(tr("Copy &All"));
     copyAll->setEnabled(FModel->rowCount() > 0);
     connect(copyAll, &QAction::triggered, this, &TListBoxView::CopyAll);
+    if (FExtendMenu)
+        FExtendMenu(menu);
     menu.exec(event->globalPos());
 }
 
@@ -174,10 +176,13 @@ void TListBoxView::Follow(TChange change)
     if (change == TChange::Items) {
         FModel->Follow(change);
         ShowFromTop();
+        emit Listed();
     } else if (change == TChange::ItemAdded) {
         FModel->Follow(change);
+        emit LinesAdded();
     } else if (change == TChange::ItemsRenewed) {
         ShowFromTop();
+        emit Listed();
     } else if (change == TChange::Enabled) {
         setEnabled(FList.Enabled());
     } else if (change == TChange::TabStop) {

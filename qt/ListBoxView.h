@@ -11,6 +11,10 @@
 #include <QListView>
 #include <QStyledItemDelegate>
 
+#include <functional>
+
+class QMenu;
+
 // The list's lines as rows. Its row count changes only when the list announces a change, so the
 // view never sees rows that it was not told about.
 class TListBoxModel : public QAbstractListModel
@@ -67,6 +71,18 @@ public:
     void CopySelection();
     void CopyAll();
 
+    // Adds entries of the window's own after the copy entries of the context menu.
+    void SetMenuExtension(std::function<void(QMenu &menu)> extend)
+    {
+        FExtendMenu = std::move(extend);
+    }
+
+signals:
+    // A new listing is on screen, from its first line, with nothing selected.
+    void Listed();
+    // A line was appended to the listing on screen.
+    void LinesAdded();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -78,4 +94,5 @@ private:
 
     TListBox &FList;
     TListBoxModel *FModel;
+    std::function<void(QMenu &)> FExtendMenu;
 };

@@ -152,6 +152,9 @@ TEST_F(DemoList, CtrlCCopiesTheSelectedLinesInListOrder)
 
 TEST_F(DemoList, ContextMenuCopiesTheSelectionOrTheWholeListing)
 {
+    // The window's own entries follow the copy entries.
+    const QString kRoll = "Piano Roll";
+    const QString kExport = QString::fromUtf8("Export MIDI\u2026");
     struct Row
     {
         const char *name;
@@ -167,11 +170,12 @@ TEST_F(DemoList, ContextMenuCopiesTheSelectionOrTheWholeListing)
                 t.ClickLine(12, Qt::ControlModifier);
                 t.ClickLine(12, Qt::NoModifier, Qt::RightButton);
             },
-            "Copy", Copied({1, 12}), {{"Copy", true}, {"Copy All", true}}},
+            "Copy", Copied({1, 12}),
+            {{"Copy", true}, {"Copy All", true}, {kRoll, true}, {kExport, true}}},
         {"Copy All with one line selected", [](DemoList &t) { t.ClickLine(4); }, "Copy All",
-            AllOfTrack1(), {{"Copy", true}, {"Copy All", true}}},
+            AllOfTrack1(), {{"Copy", true}, {"Copy All", true}, {kRoll, true}, {kExport, true}}},
         {"Copy All with nothing selected", [](DemoList &) {}, "Copy All", AllOfTrack1(),
-            {{"Copy", false}, {"Copy All", true}}},
+            {{"Copy", false}, {"Copy All", true}, {kRoll, true}, {kExport, true}}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -183,6 +187,8 @@ TEST_F(DemoList, ContextMenuCopiesTheSelectionOrTheWholeListing)
         auto script = ModalScript::When<QMenu>([&](QMenu &menu) {
             QAction *chosen = nullptr;
             for (QAction *action : menu.actions()) {
+                if (action->isSeparator())
+                    continue;
                 const QString text = action->text().remove('&');
                 enabled[text] = action->isEnabled();
                 if (text == row.entry)
