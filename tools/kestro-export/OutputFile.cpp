@@ -79,8 +79,10 @@ std::optional<WriteError> WriteFileInPlace(
 
     // A hidden name beside the target, so that the rename stays within one file system.
     const std::filesystem::path name(path);
-    std::string temporary
-        = (name.parent_path() / ("." + name.filename().string() + ".XXXXXX")).string();
+    std::string hidden = "."; // appended piece by piece: GCC 12 misreads "." + string at -O3
+    hidden += name.filename().string();
+    hidden += ".XXXXXX";
+    std::string temporary = (name.parent_path() / hidden).string();
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)
         return Failure(path, errno);

@@ -195,7 +195,11 @@ std::vector<std::uint8_t> WriteSmf(
 
     Bytes out;
     out.reserve(64 + 32 * std::size_t(tracks) + 8 * events);
-    out.insert(out.end(), {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1});
+    // The header chunk: its type, its length 6, format 1. Byte by byte: GCC 12 misreads an
+    // insert of a list at -O3.
+    static constexpr std::uint8_t kHeaderChunk[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1};
+    for (const std::uint8_t byte : kHeaderChunk)
+        out.push_back(byte);
     PutBigEndian(out, std::uint32_t(tracks), 2);
     PutBigEndian(out, std::uint32_t(std::clamp(division, 1, seqfile::kMaxResolution)), 2);
     PutConductor(out, header);
