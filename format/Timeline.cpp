@@ -85,8 +85,11 @@ void TrackInTime(
     TimelineBuilder builder(timeline, channelByte);
     if (index < 0 || index >= split.Count)
         return;
-    // The walk yields a cut-off track's complete events and nothing past a wrong head.
-    EventWalk walk(split.Tracks[std::size_t(index)].Bytes, index);
+    // The walk yields a cut-off track's complete events and nothing past a wrong head. Every
+    // event takes a byte at least: room for them all at once, not grown step by step.
+    const ByteView track = split.Tracks[std::size_t(index)].Bytes;
+    timeline.Events.reserve(std::size_t(track.Length));
+    EventWalk walk(track, index);
     Event event;
     while (walk.Next(event))
         builder.Add(event);
