@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace seqfile {
@@ -17,9 +18,9 @@ public:
     {
         if (text.size() > std::size_t(kCapacity - FLength)) [[unlikely]]
             text = text.substr(0, std::size_t(kCapacity - FLength));
-        // A loop of its own, not memcpy: the pieces are a few characters each.
-        for (char c : text)
-            FChars[FLength++] = c;
+        // The labels are literals: once inlined, a copy of a known length, not a call.
+        std::memcpy(FChars + FLength, text.data(), text.size());
+        FLength += int(text.size());
         return *this;
     }
     // At least `digits` decimal digits, more where the value needs them.
