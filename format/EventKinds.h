@@ -57,6 +57,7 @@ struct KindRow
     std::uint8_t ClearLength;
     EventKind SetKind;
     std::uint8_t SetLength;
+    std::uint8_t Unused = 0; // eight bytes a row: a row is found by a shift
 };
 
 // Rows further down give way to the rows above them for the bytes they share.

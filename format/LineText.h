@@ -33,17 +33,19 @@ public:
     bool Empty() const { return FLength == 0; }
 
 private:
+    // Base 10 or 16. One check up front, not one per character: a number takes at most 16
+    // characters (an unsigned value has at most 10 decimal digits, the padding is cut to 16).
     LineText &Number(unsigned value, unsigned base, int digits)
     {
-        char reversed[32];
+        if (FLength > kCapacity - 16) [[unlikely]]
+            return *this; // no room: a line never comes near it
+        char reversed[16];
         int count = 0;
         do {
             reversed[count++] = "0123456789ABCDEF"[value % base];
             value /= base;
         } while (value != 0);
-        const int zeros = std::clamp(digits - count, 0, 32); // a format pads to a few digits
-        if (zeros + count > kCapacity - FLength)
-            return *this; // no room: a line never comes near it
+        const int zeros = std::clamp(digits - count, 0, 16 - count);
         for (int i = 0; i < zeros; ++i)
             FChars[FLength++] = '0';
         while (count > 0)
