@@ -2,13 +2,10 @@
 // status 1 and one line "kestro-dump: FILE: reason" on stderr, prints nothing on stdout, and the
 // files around it are dumped as without it; every other file is dumped as it loads.
 #include "BadInputFiles.h"
+#include "ProgramRun.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
-#include <sys/wait.h>
 
 namespace {
 
@@ -18,51 +15,12 @@ using seqfile::kTrackCount;
 using testing::EndsWith;
 using testing::StartsWith;
 
-struct DumpRun
-{
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
-
-std::string ReadAll(const std::filesystem::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using DumpRun = ProgramRun;
 
 // Runs kestro-dump with the arguments, its output into files of `dir`; as "nobody" when asked.
 DumpRun Dump(const TempDir &dir, const std::vector<std::string> &arguments, bool asNobody = false)
 {
-    const std::filesystem::path outPath = dir.Path() / "stdout";
-    const std::filesystem::path errPath = dir.Path() / "stderr";
-    std::vector<char *> argv {const_cast<char *>(KESTRO_DUMP)};
-    for (const std::string &argument : arguments)
-        argv.push_back(const_cast<char *>(argument.c_str()));
-    argv.push_back(nullptr);
-
-    BadInput::HangGuard guard;
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
-            _exit(126);
-        if (asNobody && !BadInput::BecomeNobody())
-            _exit(77);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    DumpRun run;
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
-        run.Status = WEXITSTATUS(status);
-    run.Out = ReadAll(outPath);
-    run.Err = ReadAll(errPath);
-    return run;
+    return RunProgram(KESTRO_DUMP, dir, arguments, asNobody);
 }
 
 // The identifier as the dump prints it: 0xFF decodes to nothing, so U+FFFD stands for it.

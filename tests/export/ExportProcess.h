@@ -1,32 +1,17 @@
 // Running the built kestro-export as a process, and reading what it wrote with midicsv.
 #pragma once
 
-#include "BadInputFiles.h"
+#include "ProgramRun.h"
 #include "TestFiles.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace ExportProcess {
 
-struct Run
-{
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
-
-inline std::string ReadAll(const std::filesystem::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Run = ProgramRun;
+using ::ReadAll;
 
 // Runs kestro-export with the arguments, its standard output into `stdoutPath` (a file of its own
 // in `work` when empty) and its errors into a file of `work`; as "nobody" when asked (status 77
@@ -34,34 +19,7 @@ inline std::string ReadAll(const std::filesystem::path &path)
 inline Run Export(const TempDir &work, const std::vector<std::string> &arguments,
     bool asNobody = false, const std::string &stdoutPath = {})
 {
-    const std::string outPath = stdoutPath.empty() ? (work.Path() / "stdout").string() : stdoutPath;
-    const std::filesystem::path errPath = work.Path() / "stderr";
-    std::vector<char *> argv {const_cast<char *>(KESTRO_EXPORT)};
-    for (const std::string &argument : arguments)
-        argv.push_back(const_cast<char *>(argument.c_str()));
-    argv.push_back(nullptr);
-
-    BadInput::HangGuard guard;
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
-            _exit(126);
-        if (asNobody && !BadInput::BecomeNobody())
-            _exit(77);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    Run run;
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
-        run.Status = WEXITSTATUS(status);
-    if (stdoutPath.empty())
-        run.Out = ReadAll(outPath);
-    run.Err = ReadAll(errPath);
-    return run;
+    return RunProgram(KESTRO_EXPORT, work, arguments, asNobody, stdoutPath);
 }
 
 // The rows midicsv prints for the file, without their line ends; none when midicsv fails.

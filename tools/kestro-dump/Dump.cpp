@@ -7,12 +7,12 @@
 #include "format/Header.h"
 #include "format/ImageReader.h"
 #include "format/TrackSplit.h"
+#include "tools/common/ToolText.h"
 
 #include <nlohmann/json.hpp>
 
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -35,26 +35,14 @@ bool ParseDumpArguments(int argc, const char *const *argv, DumpOptions &options,
             options.Json = true;
         } else if (argument == "--bytes") {
             options.Bytes = true;
-        } else if (argument == "--track" || argument.starts_with("--track=")) {
-            std::string_view number;
-            if (argument == "--track") {
-                if (i + 1 >= argc) {
-                    error = "--track needs a number from 1 to 8";
-                    return false;
-                }
-                number = argv[++i];
-            } else {
-                number = argument.substr(8);
-            }
-            int track = 0;
-            const auto [end, status]
-                = std::from_chars(number.data(), number.data() + number.size(), track);
-            if (status != std::errc() || end != number.data() + number.size() || track < 1
-                || track > 8) {
+        } else if (IsOption(argument, "--track")) {
+            const auto value = OptionValue(argc, argv, i, "--track");
+            const auto track = value ? NumberIn(*value, 1, seqfile::kTrackCount) : std::nullopt;
+            if (!track) {
                 error = "--track needs a number from 1 to 8";
                 return false;
             }
-            options.Track = track;
+            options.Track = *track;
         } else {
             error = "unknown option " + std::string(argument);
             return false;
@@ -176,7 +164,7 @@ void PutText(
         return;
     }
     out.Put("File: ");
-    out.Put(TerminalName(name));
+    out.Put(PrintableName(name));
     out.Put("\n");
     for (const HeaderField &field : HeaderFields(file.Header())) {
         out.Put(field.Name);
@@ -242,19 +230,6 @@ void PutJson(
 
 } // namespace
 
-std::string TerminalName(const std::string &name)
-{
-    std::string text;
-    text.reserve(name.size());
-    for (const char c : name) {
-        if ((c > 0 && c < 0x20) || c == 0x7F)
-            text += "\xEF\xBF\xBD"; // U+FFFD
-        else
-            text += c;
-    }
-    return text;
-}
-
 int RunDump(const DumpOptions &options, std::FILE *stream, std::FILE *err)
 {
     Output out(stream);
@@ -267,7 +242,7 @@ int RunDump(const DumpOptions &options, std::FILE *stream, std::FILE *err)
         if (const auto error = file.Read(name)) {
             out.Flush(); // keep the order of what goes to both streams
             std::fprintf(
-                err, "kestro-dump: %s: %s\n", TerminalName(name).c_str(), error->Reason.c_str());
+                err, "kestro-dump: %s: %s\n", PrintableName(name).c_str(), error->Reason.c_str());
             status = 1;
             continue;
         }

@@ -38,7 +38,3 @@ bool ParseDumpArguments(
 // status: 0 when every file was read and everything written, else 1 (a failed write is reported
 // as "kestro-dump: write error: REASON" and ends the run).
 int RunDump(const DumpOptions &options, std::FILE *out, std::FILE *err);
-
-// A file name as a terminal may be sent it: each control character becomes U+FFFD, every other
-// byte stays as it is, so that the name can still be used.
-std::string TerminalName(const std::string &name);

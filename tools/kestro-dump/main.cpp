@@ -1,8 +1,8 @@
 #include "Dump.h"
+#include "tools/common/ToolText.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 int main(int argc, char **argv)
 {
@@ -12,16 +12,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "kestro-dump: %s\n%s\n", error.c_str(), kDumpUsage);
         return 2;
     }
-    if (options.Help || options.Version) {
-        if (options.Help)
-            std::fputs(kDumpHelp, stdout);
-        else
-            std::printf("kestro-dump %s\n", KESTRO_VERSION);
-        if (std::fflush(stdout) != 0) {
-            std::fprintf(stderr, "kestro-dump: write error: %s\n", std::strerror(errno));
-            return 1;
-        }
-        return 0;
-    }
+    if (options.Help)
+        return PrintAnswer("kestro-dump", kDumpHelp);
+    if (options.Version)
+        return PrintAnswer("kestro-dump", "kestro-dump " KESTRO_VERSION "\n");
     return RunDump(options, stdout, stderr);
 }

@@ -4,41 +4,15 @@
 #include "SongExport.h"
 #include "format/Header.h"
 #include "format/ImageReader.h"
+#include "tools/common/ToolText.h"
 
 #include <array>
-#include <charconv>
 #include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-bool ParseTicks(std::string_view text, int &ticks)
-{
-    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-    return status == std::errc() && end == text.data() + text.size() && ticks >= 1
-        && ticks <= seqfile::kMaxResolution;
-}
-
-// The value of an option given as "--name VALUE" or "--name=VALUE"; none when it is missing.
-std::optional<std::string_view> OptionValue(
-    int argc, const char *const *argv, int &i, std::string_view name)
-{
-    const std::string_view argument = argv[i];
-    if (argument.size() > name.size() && argument[name.size()] == '=')
-        return argument.substr(name.size() + 1);
-    if (i + 1 >= argc)
-        return std::nullopt;
-    return std::string_view(argv[++i]);
-}
-
-bool IsOption(std::string_view argument, std::string_view name)
-{
-    return argument == name
-        || (argument.starts_with(name) && argument.size() > name.size()
-            && argument[name.size()] == '=');
-}
 
 void Report(std::FILE *err, const std::string &name, const std::string &reason)
 {
@@ -97,12 +71,12 @@ bool ParseExportArguments(
             options.Verbose = true;
         } else if (IsOption(argument, "--ppqn")) {
             const auto value = OptionValue(argc, argv, i, "--ppqn");
-            int ticks = 0;
-            if (!value || !ParseTicks(*value, ticks)) {
+            const auto ticks = value ? NumberIn(*value, 1, seqfile::kMaxResolution) : std::nullopt;
+            if (!ticks) {
                 error = "--ppqn needs a number from 1 to 32767";
                 return false;
             }
-            options.TicksPerQuarter = ticks;
+            options.TicksPerQuarter = *ticks;
         } else if (argument == "-o") {
             const auto value = OptionValue(argc, argv, i, "-o");
             if (!value || value->empty()) {
@@ -132,20 +106,6 @@ bool ParseExportArguments(
 std::string DefaultOutput(const std::string &file)
 {
     return std::filesystem::path(file).replace_extension(".mid").string();
-}
-
-std::string PrintableName(const std::string &name)
-{
-    std::string printable;
-    printable.reserve(name.size());
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte >= 0x01 && byte <= 0x1F) || byte == 0x7F)
-            printable += "\xEF\xBF\xBD";
-        else
-            printable += c;
-    }
-    return printable;
 }
 
 int RunExport(const ExportOptions &options, std::FILE *err)

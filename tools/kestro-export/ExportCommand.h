@@ -41,10 +41,6 @@ bool ParseExportArguments(
 // Where the export goes without -o: FILE with its extension replaced by .mid, or .mid added.
 std::string DefaultOutput(const std::string &file);
 
-// A name as it may be printed: control characters (0x01..0x1F, 0x7F) become U+FFFD, so that a
-// name cannot send a terminal control sequences.
-std::string PrintableName(const std::string &name);
-
 // Exports options.File and reports to `err`. Returns the exit status: 0, or 1 when the file could
 // not be read or the output not be written (and then no output file is left).
 int RunExport(const ExportOptions &options, std::FILE *err);

@@ -1,8 +1,8 @@
 #include "ExportCommand.h"
+#include "tools/common/ToolText.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 int main(int argc, char **argv)
 {
@@ -12,16 +12,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "kestro-export: %s\n%s\n", error.c_str(), kExportUsage);
         return 2;
     }
-    if (options.Help || options.Version) {
-        if (options.Help)
-            std::printf("%s\n\n%s\n\n%s\n", kExportUsage, kExportAssumption, kExportOptions);
-        else
-            std::printf("kestro-export %s\n", KESTRO_VERSION);
-        if (std::fflush(stdout) != 0) {
-            std::fprintf(stderr, "kestro-export: write error: %s\n", std::strerror(errno));
-            return 1;
-        }
-        return 0;
+    if (options.Help) {
+        return PrintAnswer("kestro-export",
+            std::string(kExportUsage) + "\n\n" + kExportAssumption + "\n\n" + kExportOptions
+                + "\n");
     }
+    if (options.Version)
+        return PrintAnswer("kestro-export", "kestro-export " KESTRO_VERSION "\n");
     return RunExport(options, stderr);
 }
