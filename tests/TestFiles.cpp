@@ -52,3 +52,19 @@ Bytes SongFile(const Bytes &trackArea, const Bytes &header)
     file.insert(file.end(), trackArea.begin(), trackArea.end());
     return file;
 }
+
+Bytes Track(int index, std::size_t events, std::uint8_t event)
+{
+    Bytes track = {0xF0, std::uint8_t(index)};
+    track.insert(track.end(), events, event);
+    track.push_back(0xF2);
+    return track;
+}
+
+Bytes Concat(std::initializer_list<Bytes> parts)
+{
+    Bytes all;
+    for (const Bytes &part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}

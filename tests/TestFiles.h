@@ -35,3 +35,7 @@ Bytes DefaultHeader();
 Bytes HeaderWith(std::initializer_list<std::pair<int, std::uint8_t>> bytes);
 // A 34-byte header followed by the given track area.
 Bytes SongFile(const Bytes &trackArea, const Bytes &header = DefaultHeader());
+// Track `index` with `events` copies of `event`: F0 index, the events, F2.
+Bytes Track(int index, std::size_t events, std::uint8_t event = 0xF5);
+// The parts one after another.
+Bytes Concat(std::initializer_list<Bytes> parts);

@@ -10,23 +10,6 @@ namespace {
 using seqfile::kHeaderSize;
 using seqfile::kImageSize;
 
-// Track `index` with `events` copies of `event`: F0 index, the events, F2.
-Bytes Track(int index, std::size_t events, std::uint8_t event = 0xF5)
-{
-    Bytes track = {0xF0, std::uint8_t(index)};
-    track.insert(track.end(), events, event);
-    track.push_back(0xF2);
-    return track;
-}
-
-Bytes Concat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes &part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 struct Piece
 {
     Bytes bytes;

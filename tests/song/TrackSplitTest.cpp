@@ -10,22 +10,6 @@ Bytes Slot(const TForm1 &form, int slot)
     return Bytes(form.TrackData[slot], form.TrackData[slot] + form.TrackLength[slot]);
 }
 
-Bytes Track(int index, std::size_t events, std::uint8_t event = 0xF5)
-{
-    Bytes track = {0xF0, std::uint8_t(index)};
-    track.insert(track.end(), events, event);
-    track.push_back(0xF2);
-    return track;
-}
-
-Bytes Concat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes &part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 // The tracks of the file in the window's slots, each with its length; slots past the file's last
 // track empty. Where the split cuts is the format's own test.
 TEST(TrackSplit, SlotsHoldTheFilesTracks)
