@@ -100,11 +100,7 @@ public:
     // The event a line was made from, kept with it for a screen or a tool that shows its bytes;
     // an empty event for a line just added.
     const seqfile::Event &Event(int index) const { return FEvents.at(std::size_t(index)); }
-    void SetEvent(int index, const seqfile::Event &event)
-    {
-        FEvents.at(std::size_t(index)) = event;
-    }
-    // The same for the line added last; the list must not be empty.
+    // Keeps `event` with the line added last; the list must not be empty.
     void SetLastEvent(const seqfile::Event &event) { FEvents.back() = event; }
 
     void BeginUpdate();
