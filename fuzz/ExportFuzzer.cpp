@@ -1,10 +1,10 @@
 // The export on any bytes taken as a file: what it writes must be a well-formed Standard MIDI File
 // (read back by a reader that shares nothing with the writer) with as many notes as the file's
 // listings hold notes that sound.
+#include "SmfCheck.h"
+#include "export/SongExport.h"
 #include "format/EventWalk.h"
 #include "format/TrackSplit.h"
-#include "tools/kestro-export/SmfCheck.h"
-#include "tools/kestro-export/SongExport.h"
 
 #include <algorithm>
 #include <array>

@@ -1,20 +1,20 @@
 #include "MidiExport.h"
 
 #include "QtPlatform.h"
-#include "format/ImageReader.h"
-#include "tools/kestro-export/ExportCommand.h"
-#include "tools/kestro-export/OutputFile.h"
-#include "tools/kestro-export/SongExport.h"
+#include "export/FileExport.h"
 #include "ui/Forms.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include <array>
-#include <memory>
-
 namespace {
+
+TSaveChooser &SaveChooser()
+{
+    static TSaveChooser chooser;
+    return chooser;
+}
 
 void ShowExportError(const std::string &name, const std::string &reason)
 {
@@ -41,23 +41,24 @@ std::optional<std::string> ChooseFileToSave(QWidget *parent, const std::string &
     return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
 }
 
+void SetSaveChooser(TSaveChooser chooser)
+{
+    SaveChooser() = std::move(chooser);
+}
+
 std::optional<std::string> ExportMidi(QWidget *parent, const std::string &songFile)
 {
     if (songFile.empty())
         return std::nullopt;
-    const std::optional<std::string> output = ChooseFileToSave(parent, DefaultOutput(songFile));
+    const std::string proposed = DefaultOutput(songFile);
+    const std::optional<std::string> output
+        = SaveChooser() ? SaveChooser()(parent, proposed) : ChooseFileToSave(parent, proposed);
     if (!output)
         return std::nullopt;
 
-    const auto image = std::make_unique<std::array<std::uint8_t, seqfile::kImageSize>>();
-    const seqfile::ImageRead read = seqfile::ReadImage(songFile, *image);
-    if (read.Error) {
-        ShowExportError(songFile, read.Error->Reason);
-        return std::nullopt;
-    }
-    const SongExport song = ExportImage(*image, read.Length);
-    if (const auto error = WriteFileInPlace(*output, songFile, song.Smf)) {
-        ShowExportError(error->Name, error->Reason);
+    const FileExport result = ExportFile(songFile, *output);
+    if (result.Error) {
+        ShowExportError(result.Error->Name, result.Error->Reason);
         return std::nullopt;
     }
     return output;

@@ -3,6 +3,7 @@
 #include "tools/kestro-export/ExportCommand.h"
 
 #include "ExportProcess.h"
+#include "export/FileExport.h"
 #include "tools/common/ToolText.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The checker of Standard MIDI Files that the tests and the fuzz target trust: it must accept what
 // the format allows and name what it does not.
-#include "tools/kestro-export/SmfCheck.h"
+#include "SmfCheck.h"
 
 #include "TestFiles.h"
-#include "tools/kestro-export/SongExport.h"
+#include "export/SongExport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // kestro-export's files, read back by an independent reader (midicsv): a table of small songs,
 // each with the MIDI events it must give. Every file is also checked by CheckSmf.
 #include "ExportProcess.h"
-#include "tools/kestro-export/SmfCheck.h"
+#include "SmfCheck.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // loads, linked to the track list both ways, and exporting the song.
 #include "DemoListing.h"
 #include "QtWindow.h"
+#include "export/SongExport.h"
 #include "qt/PianoRollWindow.h"
-#include "tools/kestro-export/SongExport.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,14 +1,9 @@
 #include "ExportCommand.h"
 
-#include "OutputFile.h"
-#include "SongExport.h"
+#include "export/FileExport.h"
 #include "format/Header.h"
-#include "format/ImageReader.h"
 #include "tools/common/ToolText.h"
 
-#include <array>
-#include <filesystem>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -103,31 +98,16 @@ bool ParseExportArguments(
     return true;
 }
 
-std::string DefaultOutput(const std::string &file)
-{
-    return std::filesystem::path(file).replace_extension(".mid").string();
-}
-
 int RunExport(const ExportOptions &options, std::FILE *err)
 {
-    const auto image = std::make_unique<std::array<std::uint8_t, seqfile::kImageSize>>();
-    const seqfile::ImageRead read = seqfile::ReadImage(options.File, *image);
-    if (read.Error) {
-        Report(err, options.File, read.Error->Reason);
-        return 1;
-    }
-    const SongExport song = ExportImage(*image, read.Length, options.TicksPerQuarter);
-    if (options.Verbose) {
-        std::fprintf(err, "kestro-export: %d ticks per quarter note, %s\n", song.Division,
-            HowFound(song, options.TicksPerQuarter.has_value()).c_str());
-    }
-
     const std::string output = options.Output.value_or(DefaultOutput(options.File));
-    const std::optional<WriteError> error = output == "-"
-        ? WriteToStandardOutput(song.Smf)
-        : WriteFileInPlace(output, options.File, song.Smf);
-    if (error) {
-        Report(err, error->Name, error->Reason);
+    const FileExport result = ExportFile(options.File, output, options.TicksPerQuarter);
+    if (result.Song && options.Verbose) {
+        std::fprintf(err, "kestro-export: %d ticks per quarter note, %s\n", result.Song->Division,
+            HowFound(*result.Song, options.TicksPerQuarter.has_value()).c_str());
+    }
+    if (result.Error) {
+        Report(err, result.Error->Name, result.Error->Reason);
         return 1;
     }
     return 0;

@@ -38,9 +38,6 @@ inline constexpr const char *kExportOptions
 bool ParseExportArguments(
     int argc, const char *const *argv, ExportOptions &options, std::string &error);
 
-// Where the export goes without -o: FILE with its extension replaced by .mid, or .mid added.
-std::string DefaultOutput(const std::string &file);
-
 // Exports options.File and reports to `err`. Returns the exit status: 0, or 1 when the file could
 // not be read or the output not be written (and then no output file is left).
 int RunExport(const ExportOptions &options, std::FILE *err);
