@@ -1,8 +1,7 @@
 // The program's start-up with the Qt message loop: the window is shown, and closing it ends the
 // program with exit code 0.
-#include "app/Startup.h"
-
 #include "QtWindow.h"
+#include "app/Startup.h"
 #include "qt/QtPlatform.h"
 
 #include <QApplication>

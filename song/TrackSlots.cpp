@@ -1,7 +1,6 @@
 // Cutting the track area into the eight track slots.
-#include "format/TrackSplit.h"
-
 #include "app/Unit1.h"
+#include "format/TrackSplit.h"
 
 #include <cstring>
 

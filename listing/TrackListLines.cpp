@@ -1,8 +1,7 @@
 // One line of text per event: each formatter appends its event's line at the end of the track
 // list.
-#include "format/EventLines.h"
-
 #include "app/Unit1.h"
+#include "format/EventLines.h"
 
 namespace {
 
