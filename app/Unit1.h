@@ -1,16 +1,19 @@
 // The main window: its components, its handlers, the song record and everything done with it.
 #pragma once
 
+#include "SongRecord.h"
+#include "SongWindow.h"
+#include "format/Event.h"
 #include "format/Header.h"
-#include "song/SongRecord.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
 #include "ui/StdCtrls.h"
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
-class TForm1 : public TForm
+class TForm1 : public TForm, public TSongWindow
 {
 public:
     // Published components, bound by name when the window is built.
@@ -85,6 +88,8 @@ public:
     int ListedTrack = -1;
     std::uint32_t ListedSplit = 0;
     std::uint64_t ListedChange = 0;
+    // The event of each line of TrackList, kept as the listing adds the line.
+    std::vector<seqfile::Event> ListedEvents;
 
     explicit TForm1(TComponent *Owner);
     ~TForm1() override;
@@ -134,6 +139,15 @@ public:
     TRadioButton *TimeSigButton(int index) const;
     TRadioButton *TrackButton(int index) const;
     TEdit *TrackChannelEdit(int index) const;
+
+    // What the views beside the window show of its song.
+    std::string LoadedFile() const override;
+    std::span<const std::uint8_t, kImageSize> LoadedImage() const override;
+    int LoadedLength() const override;
+    TListBox &Listing() const override;
+    int ListedTrackNumber() const override;
+    const seqfile::Event &ListedEvent(int line) const override;
+    std::string LineTip(int line) const override;
 
 private:
     seqfile::SongHeader DecodedHeader() const; // the header fields of FileImage

@@ -224,7 +224,7 @@ void CheckListing(const TForm1 &form, int track)
                 || IsNumberLine(line),
             "malformed line", at);
         // The bytes kept with the line are the track's own, in stream order.
-        const seqfile::Event &event = items.Event(i);
+        const seqfile::Event &event = form.ListedEvent(i);
         Check(event.Length >= 1 && event.Offset >= next
                 && event.Offset + event.Length <= form.TrackLength[track],
             "the line's bytes lie outside the track", at);

@@ -1,4 +1,4 @@
-// Listing one track: one line per event of the track's walk, each kept with its event.
+// Listing one track: one line per event of the track's walk, the event kept beside its line.
 #include "app/Unit1.h"
 #include "format/EventWalk.h"
 
@@ -34,10 +34,14 @@ void TForm1::ListTrack(int p1)
 
     ListUpdate update(items);
     items->Clear();
-    if (p1 >= 0 && p1 < kTrackCount)
-        items->SetCapacity(TrackLength[p1]); // every line takes at least one byte of the track
-    ListTrackEvents(p1);
+    ListedEvents.clear();
     ListedTrack = p1;
+    if (p1 >= 0 && p1 < kTrackCount) {
+        // Every line takes at least one byte of the track.
+        items->SetCapacity(TrackLength[p1]);
+        ListedEvents.reserve(std::size_t(TrackLength[p1]));
+    }
+    ListTrackEvents(p1);
     ListedSplit = SplitCount;
     ListedChange = items->ChangeCount();
 }
@@ -48,7 +52,6 @@ void TForm1::ListTrackEvents(int p1)
         return;
 
     using seqfile::EventKind;
-    TStrings *items = TrackList->Items();
     seqfile::EventWalk walk(ByteView(TrackData[p1], TrackLength[p1]), p1);
     seqfile::Event event;
     while (walk.Next(event)) {
@@ -99,6 +102,6 @@ void TForm1::ListTrackEvents(int p1)
             AddWideControlChangeLine(b(0), b(1), b(2));
             break;
         }
-        items->SetLastEvent(event);
+        ListedEvents.push_back(event);
     }
 }

@@ -4,11 +4,11 @@
 #include "ControlViews.h"
 #include "Guard.h"
 #include "ListBoxView.h"
-#include "LoadedSong.h"
 #include "MidiExport.h"
 #include "PianoRollWindow.h"
 #include "QtPlatform.h"
 #include "WindowFont.h"
+#include "app/SongWindow.h"
 #include "ui/Dialogs.h"
 
 #include <QAbstractButton>
@@ -57,6 +57,7 @@ Qt::DropAction ReadingAction(Qt::DropActions possible)
 TFormView::TFormView(TForm &form, QWidget *parent)
     : QWidget(parent)
     , FForm(form)
+    , FSong(dynamic_cast<TSongWindow *>(&form))
 {
     InstallAccessibleFactory();
     setObjectName(QString::fromStdString(form.Name()));
@@ -194,8 +195,11 @@ void TFormView::CreateView(TComponent &component)
         widget = new TRadioGroupView(*group, this);
     } else if (auto *list = dynamic_cast<TListBox *>(&component)) {
         auto *view = new TListBoxView(*list, this);
-        if (list->Name() == "TrackList")
-            FTrackList = view;
+        if (FSong && list == &FSong->Listing()) {
+            FListing = view;
+            view->SetToolTips(
+                [song = FSong](int line) { return QString::fromStdString(song->LineTip(line)); });
+        }
         widget = view;
     } else if (auto *dialog = dynamic_cast<TOpenDialog *>(&component)) {
         dialog->SetChooser(
@@ -209,27 +213,27 @@ void TFormView::CreateView(TComponent &component)
 // Ctrl+R and two entries in the track list's context menu.
 void TFormView::OfferPianoRoll()
 {
-    if (!FTrackList)
+    if (!FListing)
         return;
     auto *roll = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
     connect(roll, &QShortcut::activated, this, &TFormView::ShowPianoRoll);
-    FTrackList->SetMenuExtension([this](QMenu &menu) {
+    FListing->SetMenuExtension([this](QMenu &menu) {
         menu.addSeparator();
         QAction *show = menu.addAction(tr("&Piano Roll"));
         show->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
         connect(show, &QAction::triggered, this, &TFormView::ShowPianoRoll);
         QAction *save = menu.addAction(tr("&Export MIDI\u2026"));
-        save->setEnabled(!LoadedFile(FForm).empty());
+        save->setEnabled(!FSong->LoadedFile().empty());
         connect(save, &QAction::triggered, this, &TFormView::ExportMidi);
     });
 }
 
 void TFormView::ShowPianoRoll()
 {
-    if (!FTrackList)
+    if (!FListing)
         return;
     if (!FPianoRoll) {
-        FPianoRoll = new TPianoRollWindow(FForm, *FTrackList, this);
+        FPianoRoll = new TPianoRollWindow(*FSong, *FListing, this);
         // Beside the main window where the screen has room, so that both can be seen.
         const QRect frame = frameGeometry();
         if (screen() && frame.right() + FPianoRoll->width() < screen()->availableGeometry().right())
@@ -247,7 +251,8 @@ TPianoRollWindow *TFormView::PianoRoll() const
 
 void TFormView::ExportMidi()
 {
-    ::ExportMidi(this, LoadedFile(FForm));
+    if (FSong)
+        ::ExportMidi(this, FSong->LoadedFile());
 }
 
 // Qt's focus chain follows the tab order; whether Tab stops at a widget is its focus policy.

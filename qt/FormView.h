@@ -1,6 +1,8 @@
 // A form on screen: one widget per component, made from the form's control objects after the form
 // has read its description, in the order of creation. A form that opens files by name
 // (TForm::FileOpener) takes a file dropped anywhere on it, and the Open key clicks its open button.
+// A form that offers a song (TSongWindow) gets the piano roll and the MIDI export beside its
+// listing.
 #pragma once
 
 #include "ui/Forms.h"
@@ -13,6 +15,7 @@
 
 class TListBoxView;
 class TPianoRollWindow;
+class TSongWindow;
 class TRadioButtonView;
 class TOpenDialog;
 
@@ -31,8 +34,8 @@ public:
     // window goes on. Does nothing for a form that opens no files by name.
     void OpenFileLater(const std::string &name);
 
-    // For a form with a TrackList: opens the piano roll of the listed track, or raises it when it
-    // is open already; and saves the song as a Standard MIDI File, asking where.
+    // For a form that offers a song: opens the piano roll of the listed track, or raises it when
+    // it is open already; and saves the loaded song as a Standard MIDI File, asking where.
     void ShowPianoRoll();
     void ExportMidi();
     TPianoRollWindow *PianoRoll() const; // null while it is closed
@@ -61,9 +64,10 @@ private:
     };
 
     TForm &FForm;
+    TSongWindow *FSong; // null for a form that offers none
     std::vector<TTabStop> FWinControls;
     std::vector<TRadioButtonView *> FRadios; // in tab order
     std::vector<TOpenDialog *> FDialogs;
-    TListBoxView *FTrackList = nullptr;
+    TListBoxView *FListing = nullptr; // the view of the song's listing
     QPointer<TPianoRollWindow> FPianoRoll;
 };

@@ -2,7 +2,6 @@
 
 #include "ControlViews.h"
 #include "format/Cp932.h"
-#include "format/EventLines.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -30,18 +29,9 @@ QVariant TListBoxModel::data(const QModelIndex &index, int role) const
         return QVariant();
     if (role == Qt::DisplayRole)
         return QString::fromStdString(Cp932ToUtf8((*FList.Items())[index.row()]));
-    if (role == Qt::ToolTipRole)
-        return ToolTip(index.row());
+    if (role == Qt::ToolTipRole && FToolTip)
+        return FToolTip(index.row());
     return QVariant();
-}
-
-QString TListBoxModel::ToolTip(int row) const
-{
-    const seqfile::Event &event = FList.Items()->Event(row);
-    seqfile::LineText text = seqfile::OffsetText(event);
-    if (event.Length > 0)
-        text << "  " << seqfile::BytesText(event).View();
-    return QString::fromLatin1(text.View().data(), text.Length());
 }
 
 Qt::ItemFlags TListBoxModel::flags(const QModelIndex &index) const

@@ -1,8 +1,8 @@
 // The list box on screen: a list view over a model that reads the lines from the control object
 // itself, so that a listing of tens of thousands of lines costs one model reset and the screen
-// converts only the lines it shows. A line's tooltip is its event's place and bytes, kept as the
-// line's item data. Several lines can be selected and copied; the selection is the screen's alone,
-// and a new listing clears it.
+// converts only the lines it shows. A line's tooltip is what the window says of it (the listing's
+// event place and bytes). Several lines can be selected and copied; the selection is the screen's
+// alone, and a new listing clears it.
 #pragma once
 
 #include "ui/StdCtrls.h"
@@ -28,14 +28,15 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    // "000C  C1 05 3C 64": the event's offset in its track slot, two spaces, its bytes.
-    QString ToolTip(int row) const;
+    // Each row's tooltip, from whoever knows what its line was made from; none without.
+    void SetToolTips(std::function<QString(int row)> tip) { FToolTip = std::move(tip); }
 
     void Follow(TChange change);
 
 private:
     const TListBox &FList;
     int FRows = 0;
+    std::function<QString(int row)> FToolTip;
 };
 
 // Every row is one item height high.
@@ -62,6 +63,7 @@ public:
     ~TListBoxView() override;
 
     TListBox &Control() const { return FList; }
+    void SetToolTips(std::function<QString(int row)> tip) { FModel->SetToolTips(std::move(tip)); }
 
     // The selected lines, or all of them, in list order, each ending with a line break; empty when
     // there is none.

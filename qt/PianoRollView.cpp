@@ -1,5 +1,7 @@
 #include "PianoRollView.h"
 
+#include "RollAccessible.h"
+
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -64,17 +67,29 @@ TPianoRollView::TPianoRollView(QWidget *parent)
 
 void TPianoRollView::SetTrack(const seqfile::TrackTimeline &track, const QString &emptyText)
 {
+    AnnounceNotesGoing(*this);
     FTrack = track;
     FEmptyText = emptyText;
     FHighlighted.clear();
+    ++FTrackCount;
     FFitPending = true;
+    // The notes are the new track's at once, also for assistive technology; a hidden view fits
+    // its scale to them once it is shown.
     if (isVisible())
         FitStart();
+    else
+        LayOut();
+    const std::size_t notes = FLayout.Notes.size();
+    setAccessibleDescription(notes == 0 ? emptyText
+            : notes == 1                ? tr("1 note")
+                                        : tr("%1 notes").arg(notes));
+    AnnounceNotesReplaced(*this);
 }
 
 void TPianoRollView::SetHighlighted(std::vector<bool> lines)
 {
-    FHighlighted = std::move(lines);
+    const std::vector<bool> before = std::exchange(FHighlighted, std::move(lines));
+    AnnounceSelection(*this, before);
     viewport()->update();
 }
 

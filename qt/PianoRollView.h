@@ -43,8 +43,10 @@ public:
     int NoteAtViewport(QPoint point) const;
     // What a mouse click on a note of the layout does.
     void ClickNote(int note);
-    // Counts the layouts made, so that what was said of the notes of an older one can be dropped.
+    // Counts the layouts made, and the tracks shown: what was said of the notes of an older track
+    // is dropped.
     int LayoutCount() const { return FLayoutCount; }
+    int TrackCount() const { return FTrackCount; }
 
     // The first measures across the width, the notes' pitch range in the middle.
     void FitStart();
@@ -86,6 +88,7 @@ private:
     std::vector<bool> FHighlighted;
     QString FEmptyText;
     int FLayoutCount = 0;
+    int FTrackCount = 0;
     bool FFitPending = false; // a track came while the view had no size of its own yet
     std::function<QString(int, bool)> FNoteText;
 };

@@ -1,8 +1,8 @@
 #include "PianoRollWindow.h"
 
 #include "ListBoxView.h"
-#include "LoadedSong.h"
 #include "MidiExport.h"
+#include "app/SongWindow.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,9 +28,9 @@ QPushButton *Button(const QString &caption, const char *name, QWidget *parent)
 
 } // namespace
 
-TPianoRollWindow::TPianoRollWindow(TForm &form, TListBoxView &list, QWidget *parent)
+TPianoRollWindow::TPianoRollWindow(TSongWindow &song, TListBoxView &list, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , FForm(form)
+    , FSong(song)
     , FList(list)
     , FRoll(new TPianoRollView(this))
     , FExport(Button(tr("&Export MIDI\u2026"), "ExportMidi", this))
@@ -58,7 +58,7 @@ TPianoRollWindow::TPianoRollWindow(TForm &form, TListBoxView &list, QWidget *par
     layout->addWidget(FRoll, 1);
     layout->addWidget(FFooter);
 
-    connect(FExport, &QPushButton::clicked, this, [this] { ExportMidi(this, LoadedFile(FForm)); });
+    connect(FExport, &QPushButton::clicked, this, [this] { ExportMidi(this, FSong.LoadedFile()); });
     connect(zoomIn, &QPushButton::clicked, FRoll, &TPianoRollView::ZoomIn);
     connect(zoomOut, &QPushButton::clicked, FRoll, &TPianoRollView::ZoomOut);
     const auto key = [this](QKeySequence sequence, auto action) {
@@ -84,14 +84,14 @@ TPianoRollWindow::TPianoRollWindow(TForm &form, TListBoxView &list, QWidget *par
 void TPianoRollWindow::Refresh()
 {
     FRefreshPending = false;
-    const TStrings &items = *FList.Control().Items();
+    const int lines = FSong.Listing().Items()->Count();
     seqfile::TrackTimeline track;
     seqfile::TimelineBuilder builder(track, 0);
-    for (int line = 0; line < items.Count(); ++line)
-        builder.Add(items.Event(line));
+    for (int line = 0; line < lines; ++line)
+        builder.Add(FSong.ListedEvent(line));
 
-    const int number = ListedTrack(FForm);
-    const std::string file = LoadedFile(FForm);
+    const int number = FSong.ListedTrackNumber();
+    const std::string file = FSong.LoadedFile();
     QString title = tr("Piano Roll");
     if (number > 0)
         title += kDash + tr("Track %1").arg(number);

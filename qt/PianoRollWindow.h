@@ -1,23 +1,24 @@
-// The piano roll: a second window that draws the track the form's TrackList lists now, follows
-// every new listing, and shares the list's selection both ways.
+// The piano roll: a second window that draws the track the window lists now, follows every new
+// listing, and shares the list's selection both ways. What it shows it asks the window for: the
+// loaded file, the listed track and the event of each listed line.
 #pragma once
 
 #include "PianoRollView.h"
-#include "ui/Forms.h"
 
 #include <QWidget>
 
 class QLabel;
 class QPushButton;
 class TListBoxView;
+class TSongWindow;
 
 class TPianoRollWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The form and its list view must outlive the window.
-    TPianoRollWindow(TForm &form, TListBoxView &list, QWidget *parent);
+    // The song's window and the view of its listing must outlive the roll.
+    TPianoRollWindow(TSongWindow &song, TListBoxView &list, QWidget *parent);
 
     TPianoRollView &Roll() const { return *FRoll; }
 
@@ -30,7 +31,7 @@ private:
     void SelectLine(int line);
     QString LineText(int line, bool withBytes) const;
 
-    TForm &FForm;
+    TSongWindow &FSong;
     TListBoxView &FList;
     TPianoRollView *FRoll;
     QPushButton *FExport;

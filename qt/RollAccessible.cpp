@@ -10,17 +10,20 @@
 
 namespace {
 
+// One note of one track: it stays valid until the view shows another track's notes.
 class TRollNoteAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
     TRollNoteAccessible(TPianoRollView *view, int note)
         : FView(view)
         , FNote(note)
+        , FTrack(view->TrackCount())
     { }
 
     bool isValid() const override
     {
-        return FView && std::size_t(FNote) < FView->Layout().Notes.size();
+        return FView && FView->TrackCount() == FTrack
+            && std::size_t(FNote) < FView->Layout().Notes.size();
     }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return FView ? FView->window()->windowHandle() : nullptr; }
@@ -86,6 +89,7 @@ public:
 private:
     QPointer<TPianoRollView> FView;
     int FNote;
+    int FTrack;
 };
 
 class TRollAccessible : public QAccessibleWidget
@@ -104,10 +108,10 @@ public:
         if (index < 0 || index >= childCount())
             return nullptr;
         // The notes' descriptions are made when asked for, kept until the roll shows another
-        // layout, and registered so that the bus can name them.
-        if (FLayout != View()->LayoutCount()) {
+        // track, and registered so that the bus can name them.
+        if (FTrack != View()->TrackCount()) {
             Forget();
-            FLayout = View()->LayoutCount();
+            FTrack = View()->TrackCount();
         }
         if (FNotes.size() < std::size_t(childCount()))
             FNotes.resize(std::size_t(childCount()), 0);
@@ -130,6 +134,41 @@ public:
         return note >= 0 ? child(note) : nullptr;
     }
 
+    // The notes a client has been given, while they are still the view's: each one is destroyed
+    // for the bus, then forgotten.
+    void NotesGoing()
+    {
+        for (QAccessible::Id id : FNotes) {
+            if (id == 0)
+                continue;
+            QAccessibleEvent gone(
+                QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&gone);
+        }
+        Forget();
+    }
+
+    // The notes given out whose selected state differs from `before`; whether there was one.
+    bool SelectionChanged(const std::vector<bool> &before) const
+    {
+        bool changed = false;
+        const auto &notes = View()->Layout().Notes;
+        for (std::size_t note = 0; note < FNotes.size() && note < notes.size(); ++note) {
+            if (FNotes[note] == 0)
+                continue;
+            const int line = notes[note].Line;
+            const bool was = std::size_t(line) < before.size() && before[std::size_t(line)];
+            const bool now = View()->Highlighted(line);
+            if (was == now)
+                continue;
+            QAccessibleEvent event(QAccessible::accessibleInterface(FNotes[note]),
+                now ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+            QAccessible::updateAccessibility(&event);
+            changed = true;
+        }
+        return changed;
+    }
+
 private:
     TPianoRollView *View() const { return static_cast<TPianoRollView *>(widget()); }
 
@@ -143,10 +182,41 @@ private:
     }
 
     mutable std::vector<QAccessible::Id> FNotes;
-    mutable int FLayout = -1;
+    mutable int FTrack = -1;
 };
 
+// The roll's description, when assistive technology is listening; null otherwise.
+TRollAccessible *Described(TPianoRollView &view)
+{
+    if (!QAccessible::isActive())
+        return nullptr;
+    return dynamic_cast<TRollAccessible *>(QAccessible::queryAccessibleInterface(&view));
+}
+
 } // namespace
+
+void AnnounceNotesGoing(TPianoRollView &view)
+{
+    if (TRollAccessible *roll = Described(view))
+        roll->NotesGoing();
+}
+
+void AnnounceNotesReplaced(TPianoRollView &view)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTableModelChangeEvent reset(&view, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
+}
+
+void AnnounceSelection(TPianoRollView &view, const std::vector<bool> &before)
+{
+    TRollAccessible *roll = Described(view);
+    if (roll && roll->SelectionChanged(before)) {
+        QAccessibleEvent within(&view, QAccessible::SelectionWithin);
+        QAccessible::updateAccessibility(&within);
+    }
+}
 
 QAccessibleInterface *RollAccessible(const QString &className, QObject *object)
 {

@@ -71,12 +71,6 @@ int TStrings::Add(std::string_view line)
         char *room = Room(line.size());
         std::copy(line.begin(), line.end(), room);
         FLines.emplace_back(room, line.size());
-        try {
-            FEvents.emplace_back();
-        } catch (...) {
-            FLines.pop_back();
-            throw;
-        }
     } catch (const std::bad_alloc &) {
         throw EOutOfResources("Not enough memory for the list");
     }
@@ -93,7 +87,6 @@ void TStrings::Clear()
     if (FLines.empty())
         return;
     FLines.clear();
-    FEvents.clear();
     FBlock = 0;
     FUsed = 0;
     ++FChangeCount;
@@ -105,10 +98,8 @@ void TStrings::Clear()
 
 void TStrings::SetCapacity(int lines)
 {
-    if (lines > 0) {
+    if (lines > 0)
         FLines.reserve(std::size_t(lines));
-        FEvents.reserve(std::size_t(lines));
-    }
 }
 
 void TStrings::BeginUpdate()

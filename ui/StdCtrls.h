@@ -2,7 +2,6 @@
 #pragma once
 
 #include "Controls.h"
-#include "format/Event.h"
 
 #include <cstdint>
 #include <memory>
@@ -97,12 +96,6 @@ public:
     // Room for this many lines, so that the list does not grow while they are added.
     void SetCapacity(int lines);
 
-    // The event a line was made from, kept with it for a screen or a tool that shows its bytes;
-    // an empty event for a line just added.
-    const seqfile::Event &Event(int index) const { return FEvents.at(std::size_t(index)); }
-    // Keeps `event` with the line added last; the list must not be empty.
-    void SetLastEvent(const seqfile::Event &event) { FEvents.back() = event; }
-
     void BeginUpdate();
     void EndUpdate();
 
@@ -126,7 +119,6 @@ private:
     std::size_t FBlock = 0; // the block being filled
     std::size_t FUsed = 0; // characters used in it
     std::vector<std::string_view> FLines;
-    std::vector<seqfile::Event> FEvents;
     int FUpdateCount = 0;
     bool FChangedInUpdate = false;
     std::uint64_t FChangeCount = 0;

@@ -25,7 +25,7 @@ TEST_P(CrossCheck, WindowListsTheLibrarysEventsAndLines)
         ASSERT_EQ(items.Count(), int(lines.size()));
         for (int i = 0; i < items.Count(); ++i) {
             SCOPED_TRACE("line " + std::to_string(i));
-            const seqfile::Event &kept = items.Event(i);
+            const seqfile::Event &kept = window->ListedEvent(i);
             const seqfile::Event &event = lines[std::size_t(i)].Event;
             EXPECT_EQ(items.Strings(i), lines[std::size_t(i)].Line);
             EXPECT_EQ(kept.Offset, event.Offset);

@@ -1,4 +1,4 @@
-// Each listing line keeps the event it was made from: where it starts in the track slot, its bytes.
+// The window keeps the event of each listing line: where it starts in the track slot, its bytes.
 #include "ListingLines.h"
 #include "TestWindow.h"
 #include "format/EventLines.h"
@@ -25,7 +25,7 @@ std::vector<Expected> Listed(const Bytes &slot, int track = 0)
     const TStrings &items = *window->TrackList->Items();
     for (int i = 0; i < items.Count(); ++i)
         lines.push_back(
-            {std::string(seqfile::ByteColumns(items.Event(i)).View()), items.Strings(i)});
+            {std::string(seqfile::ByteColumns(window->ListedEvent(i)).View()), items.Strings(i)});
     return lines;
 }
 

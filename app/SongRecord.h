@@ -4,8 +4,6 @@
 #include "format/ByteView.h"
 #include "format/Limits.h"
 
-#include <linux/limits.h>
-
 using seqfile::ByteView;
 using seqfile::kHeaderSize;
 using seqfile::kImageSize;
@@ -13,5 +11,5 @@ using seqfile::kSlotSize;
 using seqfile::kTrackCount;
 
 inline constexpr int kNoTrack = 255; // no track button is checked
-// The longest path the system opens, with its terminating NUL.
-inline constexpr int kPathBufSize = PATH_MAX;
+// The longest path the window opens, with its terminating NUL: Linux's PATH_MAX.
+inline constexpr int kPathBufSize = 4096;
