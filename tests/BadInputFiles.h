@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ListingLines.h"
+#include "ProcessGuards.h"
 #include "TestFiles.h"
 #include "format/Limits.h"
 
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
-#include <grp.h>
 #include <linux/limits.h>
 #include <ostream>
 #include <string>
@@ -225,23 +225,8 @@ inline std::vector<Case> Cases()
     return cases;
 }
 
-// Ends the test program when a load hangs, such as on a FIFO that never gets a writer, instead of
-// leaving the test run waiting.
-class HangGuard
-{
-public:
-    HangGuard() { alarm(120); }
-    ~HangGuard() { alarm(0); }
-    HangGuard(const HangGuard &) = delete;
-    HangGuard &operator=(const HangGuard &) = delete;
-};
-
-// Changes to the unprivileged user "nobody", so that file permissions hold; false when not allowed.
-inline bool BecomeNobody()
-{
-    constexpr int kNobody = 65534;
-    return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
-}
+using ::BecomeNobody;
+using ::HangGuard;
 
 inline void PrintTo(const Case &row, std::ostream *out)
 {

@@ -1,14 +1,17 @@
-// Running a built program as a process, its standard output and errors into files, for the tests
-// of the command-line programs.
+// Running a built program as a process, as a user or a script would: its arguments, where it runs,
+// what its standard input is and where its standard output goes, with its exit status and both
+// streams read back. No shell stands between the test and the program.
 #pragma once
 
-#include "BadInputFiles.h"
+#include "ProcessGuards.h"
 #include "TestFiles.h"
 
-#include <cstdio>
+#include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -17,9 +20,19 @@
 
 struct ProgramRun
 {
-    int Status = -1;
+    int Status = -1; // the exit status; -1 when the program did not exit by itself
     std::string Out;
     std::string Err;
+};
+
+struct RunOptions
+{
+    std::filesystem::path Directory = {}; // where it runs; the test's own folder when empty
+    std::optional<std::string> InputFile = {}; // standard input redirected from this file
+    std::optional<std::string> InputPipe = {}; // or these bytes through a pipe
+    std::string OutputFile = {}; // standard output into this file (not read back), e.g. /dev/full
+    std::vector<std::string> Unset = {}; // environment variables the program does not see
+    bool AsNobody = false; // as the user "nobody" (status 77 when that is not allowed)
 };
 
 inline std::string ReadAll(const std::filesystem::path &path)
@@ -30,21 +43,22 @@ inline std::string ReadAll(const std::filesystem::path &path)
     return text.str();
 }
 
-// Runs `program` with the arguments, its standard output into `stdoutPath` (a file of its own in
-// `dir` when empty, then read into Out) and its errors into a file of `dir`; as "nobody" when
-// asked (status 77 when that is not allowed).
-inline ProgramRun RunProgram(const char *program, const TempDir &dir,
-    const std::vector<std::string> &arguments, bool asNobody = false,
-    const std::string &stdoutPath = {})
+inline ProgramRun RunProgram(const std::string &program, const std::vector<std::string> &arguments,
+    const RunOptions &options = {})
 {
-    const std::string outPath = stdoutPath.empty() ? (dir.Path() / "stdout").string() : stdoutPath;
-    const std::filesystem::path errPath = dir.Path() / "stderr";
-    std::vector<char *> argv {const_cast<char *>(program)};
+    const TempDir streams; // a folder of this run's own: tests run side by side
+    const std::string outPath
+        = options.OutputFile.empty() ? (streams.Path() / "stdout").string() : options.OutputFile;
+    const std::string errPath = (streams.Path() / "stderr").string();
+    std::vector<char *> argv {const_cast<char *>(program.c_str())};
     for (const std::string &argument : arguments)
         argv.push_back(const_cast<char *>(argument.c_str()));
     argv.push_back(nullptr);
 
-    BadInput::HangGuard guard;
+    int pipeEnds[2] = {-1, -1};
+    if (options.InputPipe && pipe(pipeEnds) != 0)
+        return {};
+    const HangGuard guard;
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
@@ -52,16 +66,46 @@ inline ProgramRun RunProgram(const char *program, const TempDir &dir,
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
             _exit(126);
-        if (asNobody && !BadInput::BecomeNobody())
+        // As a shell would: a relative input file is found where the program runs.
+        if (!options.Directory.empty() && chdir(options.Directory.c_str()) != 0)
+            _exit(126);
+        if (options.InputPipe) {
+            if (dup2(pipeEnds[0], 0) < 0)
+                _exit(126);
+            close(pipeEnds[0]);
+            close(pipeEnds[1]);
+        } else if (options.InputFile) {
+            const int in = open(options.InputFile->c_str(), O_RDONLY | O_CLOEXEC);
+            if (in < 0 || dup2(in, 0) < 0)
+                _exit(126);
+        }
+        for (const std::string &name : options.Unset)
+            unsetenv(name.c_str());
+        if (options.AsNobody && !BecomeNobody())
             _exit(77);
         execv(argv[0], argv.data());
         _exit(127);
+    }
+    if (options.InputPipe) {
+        close(pipeEnds[0]);
+        // A program that stops reading closes the pipe: the write then fails instead of ending
+        // the test binary.
+        const auto previous = std::signal(SIGPIPE, SIG_IGN);
+        const std::string &bytes = *options.InputPipe;
+        for (std::size_t done = 0; child > 0 && done < bytes.size();) {
+            const ssize_t wrote = write(pipeEnds[1], bytes.data() + done, bytes.size() - done);
+            if (wrote <= 0)
+                break; // the program stopped reading
+            done += std::size_t(wrote);
+        }
+        close(pipeEnds[1]);
+        std::signal(SIGPIPE, previous);
     }
     ProgramRun run;
     int status = 0;
     if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
         run.Status = WEXITSTATUS(status);
-    if (stdoutPath.empty())
+    if (options.OutputFile.empty())
         run.Out = ReadAll(outPath);
     run.Err = ReadAll(errPath);
     return run;

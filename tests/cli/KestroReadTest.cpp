@@ -1,51 +1,21 @@
 // kestro-read's command line: the questions it answers without a display and the arguments it
 // refuses, run as a user runs them; and which argument becomes the file to open.
+#include "ProgramRun.h"
 #include "qt/CommandLine.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-struct ProgramRun
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 // Runs kestro-read with no display at all: a program that started Qt's window system would fail.
-ProgramRun RunWithoutDisplay(const std::string &arguments)
+ProgramRun RunWithoutDisplay(const std::vector<std::string> &arguments, RunOptions options = {})
 {
-    // A file of this run's own: tests of this binary run side by side.
-    std::string errFile = testing::TempDir() + "kestro-read-cli-XXXXXX";
-    const int errDescriptor = mkstemp(errFile.data());
-    EXPECT_GE(errDescriptor, 0);
-    close(errDescriptor);
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" KESTRO_READ
-                                "' "
-        + arguments + " 2>'" + errFile + "'";
-    ProgramRun run;
-    FILE *pipe = popen(command.c_str(), "r");
-    std::array<char, 4096> buffer;
-    std::size_t got;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.out.append(buffer.data(), got);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errFile);
-    run.err.assign(std::istreambuf_iterator<char>(err), {});
-    std::remove(errFile.c_str());
-    return run;
+    options.Unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    return RunProgram(KESTRO_READ, arguments, options);
 }
 
 const char *const kUsage = "Usage: kestro-read [--] [FILE]\n";
@@ -60,35 +30,36 @@ TEST(KestroReadCommandLine, AnswersAndRefusesWithoutOpeningAWindow)
 {
     const struct
     {
-        const char *arguments;
+        std::vector<std::string> arguments;
         int status;
         std::string out;
         std::string err;
     } rows[] = {
-        {"--version", 0, "kestro-read " KESTRO_VERSION "\n", ""},
-        {"--help", 0, kHelp, ""},
-        {"some.seq --help", 0, kHelp, ""}, // a question is answered wherever it stands
-        {"--version --help", 0, "kestro-read " KESTRO_VERSION "\n", ""}, // the first one
-        {"--verbose", 2, "", std::string("kestro-read: unknown option '--verbose'\n") + kUsage},
-        {"-h", 2, "", std::string("kestro-read: unknown option '-h'\n") + kUsage},
-        {"-- --help --version", 2, "",
+        {{"--version"}, 0, "kestro-read " KESTRO_VERSION "\n", ""},
+        {{"--help"}, 0, kHelp, ""},
+        {{"some.seq", "--help"}, 0, kHelp, ""}, // a question is answered wherever it stands
+        {{"--version", "--help"}, 0, "kestro-read " KESTRO_VERSION "\n", ""}, // the first one
+        {{"--verbose"}, 2, "", std::string("kestro-read: unknown option '--verbose'\n") + kUsage},
+        {{"-h"}, 2, "", std::string("kestro-read: unknown option '-h'\n") + kUsage},
+        {{"--", "--help", "--version"}, 2, "",
             std::string("kestro-read: more than one file given\n") + kUsage},
-        {"a.seq b.seq", 2, "", std::string("kestro-read: more than one file given\n") + kUsage},
+        {{"a.seq", "b.seq"}, 2, "",
+            std::string("kestro-read: more than one file given\n") + kUsage},
     };
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.arguments);
+        SCOPED_TRACE(testing::PrintToString(row.arguments));
         const ProgramRun run = RunWithoutDisplay(row.arguments);
-        EXPECT_EQ(run.status, row.status);
-        EXPECT_EQ(run.out, row.out);
-        EXPECT_EQ(run.err, row.err);
+        EXPECT_EQ(run.Status, row.status);
+        EXPECT_EQ(run.Out, row.out);
+        EXPECT_EQ(run.Err, row.err);
     }
 }
 
 TEST(KestroReadCommandLine, WriteErrorOfTheAnswerFails)
 {
-    const ProgramRun run = RunWithoutDisplay("--version >/dev/full");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "kestro-read: write error\n");
+    const ProgramRun run = RunWithoutDisplay({"--version"}, {.OutputFile = "/dev/full"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "kestro-read: write error\n");
 }
 
 // What opens the window, and with which file.

@@ -17,10 +17,10 @@ using testing::StartsWith;
 
 using DumpRun = ProgramRun;
 
-// Runs kestro-dump with the arguments, its output into files of `dir`; as "nobody" when asked.
-DumpRun Dump(const TempDir &dir, const std::vector<std::string> &arguments, bool asNobody = false)
+// Runs kestro-dump with the arguments; as "nobody" when asked.
+DumpRun Dump(const std::vector<std::string> &arguments, bool asNobody = false)
 {
-    return RunProgram(KESTRO_DUMP, dir, arguments, asNobody);
+    return RunProgram(KESTRO_DUMP, arguments, {.AsNobody = asNobody});
 }
 
 // The identifier as the dump prints it: 0xFF decodes to nothing, so U+FFFD stands for it.
@@ -58,8 +58,8 @@ TEST_P(DumpBadInput, DumpsOrReportsTheFileAndGoesOn)
     if (!row.Reason.empty()) {
         if (row.AsNobody && geteuid() != 0 && access(chosen.Path.c_str(), R_OK) == 0)
             GTEST_SKIP() << "this user can read a file without read permission";
-        const DumpRun alone = Dump(dir, {good, good}, row.AsNobody);
-        const DumpRun run = Dump(dir, {good, chosen.Path, good}, row.AsNobody);
+        const DumpRun alone = Dump({good, good}, row.AsNobody);
+        const DumpRun run = Dump({good, chosen.Path, good}, row.AsNobody);
         if (run.Status == 77)
             GTEST_SKIP() << "cannot drop root's privileges";
         EXPECT_EQ(run.Status, 1);
@@ -70,7 +70,7 @@ TEST_P(DumpBadInput, DumpsOrReportsTheFileAndGoesOn)
         return;
     }
 
-    const DumpRun run = Dump(dir, {chosen.Path});
+    const DumpRun run = Dump({chosen.Path});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
     EXPECT_THAT(
@@ -91,8 +91,8 @@ TEST(DumpEmptyFileName, IsReportedAndNothingIsDumpedForIt)
 {
     TempDir dir;
     const std::string good = dir.Write("good.seq", BadInput::GoodFile());
-    const DumpRun alone = Dump(dir, {good});
-    const DumpRun run = Dump(dir, {good, ""});
+    const DumpRun alone = Dump({good});
+    const DumpRun run = Dump({good, ""});
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, "kestro-dump: : No such file or directory\n");
     EXPECT_EQ(run.Out, alone.Out);

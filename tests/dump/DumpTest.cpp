@@ -1,51 +1,28 @@
 // kestro-dump as its users run it: the exact text and JSON, several files, errors and usage.
 #include "LibraryListing.h"
 #include "ListingLines.h"
+#include "ProgramRun.h"
 #include "TestWindow.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <sys/wait.h>
+#include <string>
+#include <vector>
 
 namespace {
 
-struct DumpRun
-{
-    std::string out;
-    std::string err;
-    int status = -1;
-};
+using Arguments = std::vector<std::string>;
 
-// Runs kestro-dump in the test data folder with the given arguments (already shell-quoted).
-DumpRun Dump(const std::string &arguments)
+// Runs kestro-dump in the test data folder, where the golden files stand.
+ProgramRun Dump(const Arguments &arguments, RunOptions options = {})
 {
-    TempDir dir;
-    const std::string errFile = (dir.Path() / "err").string();
-    const std::string command
-        = "cd '" KESTRO_TEST_DATA "' && '" KESTRO_DUMP "' " + arguments + " 2>'" + errFile + "'";
-    DumpRun run;
-    FILE *pipe = popen(command.c_str(), "r");
-    std::array<char, 65536> buffer;
-    std::size_t got;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.out.append(buffer.data(), got);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errFile);
-    run.err.assign(std::istreambuf_iterator<char>(err), {});
-    return run;
+    options.Directory = KESTRO_TEST_DATA;
+    return RunProgram(KESTRO_DUMP, arguments, options);
 }
 
 std::string Golden(const std::string &name)
 {
-    std::ifstream in(std::string(KESTRO_TEST_DATA) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ReadAll(std::string(KESTRO_TEST_DATA) + "/" + name);
 }
 
 // Each output verbatim against the golden file written beside the input.
@@ -53,76 +30,77 @@ TEST(Dump, GoldenOutputs)
 {
     const struct
     {
-        const char *arguments;
+        Arguments arguments;
         const char *golden;
     } rows[] = {
-        {"small.seq", "small.txt"},
-        {"--json small.seq", "small.json"},
-        {"--bytes small.seq", "small-bytes.txt"},
-        {"--json --bytes --track 2 small.seq", "small-bytes-track2.json"},
+        {{"small.seq"}, "small.txt"},
+        {{"--json", "small.seq"}, "small.json"},
+        {{"--bytes", "small.seq"}, "small-bytes.txt"},
+        {{"--json", "--bytes", "--track", "2", "small.seq"}, "small-bytes-track2.json"},
     };
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.arguments);
-        const DumpRun run = Dump(row.arguments);
-        EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.out, Golden(row.golden));
-        EXPECT_EQ(run.err, "");
+        SCOPED_TRACE(row.golden);
+        const ProgramRun run = Dump(row.arguments);
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_EQ(run.Out, Golden(row.golden));
+        EXPECT_EQ(run.Err, "");
     }
 }
 
 TEST(Dump, OneTrack)
 {
-    EXPECT_EQ(Dump("--track 2 small.seq").out, Golden("small-track2.txt"));
-    EXPECT_EQ(Dump("small.seq --track=2").out, Golden("small-track2.txt"));
-    EXPECT_EQ(Dump("--track 2 small.seq small.seq").out,
+    EXPECT_EQ(Dump({"--track", "2", "small.seq"}).Out, Golden("small-track2.txt"));
+    EXPECT_EQ(Dump({"small.seq", "--track=2"}).Out, Golden("small-track2.txt"));
+    EXPECT_EQ(Dump({"--track", "2", "small.seq", "small.seq"}).Out,
         Golden("small-track2.txt") + "\n" + Golden("small-track2.txt"));
-    EXPECT_EQ(Dump("--track 4 small.seq").out, "");
+    EXPECT_EQ(Dump({"--track", "4", "small.seq"}).Out, "");
 }
 
 TEST(Dump, OneTrackAsJsonKeepsFileAndHeader)
 {
-    const DumpRun run = Dump("--json --track 2 small.seq");
+    const ProgramRun run = Dump({"--json", "--track", "2", "small.seq"});
     const std::string full = Golden("small.json");
     const std::string header = full.substr(0, full.find(",\"tracks\""));
-    EXPECT_EQ(run.out,
+    EXPECT_EQ(run.Out,
         header + ",\"tracks\":[[\"" + kStart + "\",\" Long Time: 16383\","
             + "\" ControlChange(HEX): FE   Velocity(HEX):3FFF\",\"" + kEnd + "\"]]}\n");
 }
 
 TEST(Dump, SeveralFilesAreSeparatedByOneEmptyLine)
 {
-    const DumpRun text = Dump("small.seq small.seq");
-    EXPECT_EQ(text.out, Golden("small.txt") + "\n" + Golden("small.txt"));
-    const DumpRun json = Dump("--json small.seq small.seq");
-    EXPECT_EQ(json.out, Golden("small.json") + Golden("small.json"));
+    const ProgramRun text = Dump({"small.seq", "small.seq"});
+    EXPECT_EQ(text.Out, Golden("small.txt") + "\n" + Golden("small.txt"));
+    const ProgramRun json = Dump({"--json", "small.seq", "small.seq"});
+    EXPECT_EQ(json.Out, Golden("small.json") + Golden("small.json"));
 }
 
 TEST(Dump, UnreadableFileIsReportedAndTheOthersStillDumped)
 {
-    const DumpRun run = Dump("missing.seq small.seq . small.seq");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, Golden("small.txt") + "\n" + Golden("small.txt"));
-    EXPECT_EQ(run.err,
+    const ProgramRun run = Dump({"missing.seq", "small.seq", ".", "small.seq"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, Golden("small.txt") + "\n" + Golden("small.txt"));
+    EXPECT_EQ(run.Err,
         "kestro-dump: missing.seq: No such file or directory\n"
         "kestro-dump: .: Is a directory\n");
-    EXPECT_EQ(Dump("missing.seq").out, "");
+    EXPECT_EQ(Dump({"missing.seq"}).Out, "");
 }
 
 TEST(Dump, UsageErrors)
 {
-    const char *rows[] = {"", "--track small.seq", "--track 0 small.seq", "--track 9 small.seq",
-        "--track x small.seq", "--track 2x small.seq", "--bogus small.seq", "--json"};
-    for (const char *arguments : rows) {
-        SCOPED_TRACE(arguments);
-        const DumpRun run = Dump(arguments);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find("usage: kestro-dump [--track N] [--json] [--bytes] FILE..."),
+    const Arguments rows[] = {{}, {"--track", "small.seq"}, {"--track", "0", "small.seq"},
+        {"--track", "9", "small.seq"}, {"--track", "x", "small.seq"},
+        {"--track", "2x", "small.seq"}, {"--bogus", "small.seq"}, {"--json"}};
+    for (const Arguments &arguments : rows) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const ProgramRun run = Dump(arguments);
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_NE(run.Err.find("usage: kestro-dump [--track N] [--json] [--bytes] FILE..."),
             std::string::npos);
     }
 }
 
-// Each command as a shell runs it, with its exit status and both streams.
+// Each command as a shell runs it, with its redirections, its exit status and both streams.
 TEST(Dump, CommandLine)
 {
     const std::string help = "usage: kestro-dump [--track N] [--json] [--bytes] FILE...\n"
@@ -137,45 +115,48 @@ TEST(Dump, CommandLine)
                              "  --version  print the program's name and version and exit\n";
     const std::string small = Golden("small.txt");
     const std::string fromInput = "File: -" + small.substr(small.find('\n'));
+    const RunOptions full {.OutputFile = "/dev/full"};
+    const RunOptions fromSmall {.InputFile = "small.seq"};
     const struct
     {
-        const char *arguments;
+        const char *command;
+        Arguments arguments;
+        RunOptions options;
         int status;
         std::string out, err;
     } rows[] = {
-        {"--help", 0, help, ""},
-        {"--version", 0, "kestro-dump " KESTRO_VERSION "\n", ""},
-        {"--help > /dev/full", 1, "", "kestro-dump: write error: No space left on device\n"},
-        // standard input, redirected from a file or through a pipe; read as any file
-        {"- < small.seq", 0, fromInput, ""},
-        {"- < small.seq --track 2", 0, Golden("small-track2.txt"), ""},
-        {"small.seq > /dev/full", 1, "", "kestro-dump: write error: No space left on device\n"},
-        {"--json small.seq missing.seq > /dev/full", 1, "",
+        {"--help", {"--help"}, {}, 0, help, ""},
+        {"--version", {"--version"}, {}, 0, "kestro-dump " KESTRO_VERSION "\n", ""},
+        {"--help > /dev/full", {"--help"}, full, 1, "",
+            "kestro-dump: write error: No space left on device\n"},
+        // standard input, redirected from a file; read as any file
+        {"- < small.seq", {"-"}, fromSmall, 0, fromInput, ""},
+        {"- < small.seq --track 2", {"-", "--track", "2"}, fromSmall, 0, Golden("small-track2.txt"),
+            ""},
+        {"small.seq > /dev/full", {"small.seq"}, full, 1, "",
+            "kestro-dump: write error: No space left on device\n"},
+        {"--json small.seq missing.seq > /dev/full", {"--json", "small.seq", "missing.seq"}, full,
+            1, "",
             "kestro-dump: missing.seq: No such file or directory\n"
             "kestro-dump: write error: No space left on device\n"},
     };
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.arguments);
-        const DumpRun run = Dump(row.arguments);
-        EXPECT_EQ(run.status, row.status);
-        EXPECT_EQ(run.out, row.out);
-        EXPECT_EQ(run.err, row.err);
+        SCOPED_TRACE(row.command);
+        const ProgramRun run = Dump(row.arguments, row.options);
+        EXPECT_EQ(run.Status, row.status);
+        EXPECT_EQ(run.Out, row.out);
+        EXPECT_EQ(run.Err, row.err);
     }
 }
 
 TEST(Dump, StandardInputThroughAPipe)
 {
     TempDir dir;
-    const std::string file = dir.Write("song.seq", SongFile({0xF0, 0x00, 0x05, 0xF2, 0xF9}));
-    const std::string command = "cat '" + file + "' | '" KESTRO_DUMP "' --track 1 -";
-    FILE *pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer;
-    std::size_t got;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        out.append(buffer.data(), got);
-    EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(out,
+    const Bytes song = SongFile({0xF0, 0x00, 0x05, 0xF2, 0xF9});
+    const ProgramRun run
+        = Dump({"--track", "1", "-"}, {.InputPipe = std::string(song.begin(), song.end())});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out,
         std::string(seqfile::kTrackStartLine) + "\n Short Time: 005\n"
             + std::string(seqfile::kTrackEndLine) + "\n");
 }
@@ -188,19 +169,19 @@ TEST(Dump, ControlCharactersOfFileNames)
     const std::string name = "a\033[31mb\x7F\xE9.seq"; // escape, DEL, a byte that is not UTF-8
     const std::string shown = "a\xEF\xBF\xBD[31mb\xEF\xBF\xBD\xE9.seq";
     dir.Write(name, SongFile({0xF9}));
-    const std::string quoted = "'" + (dir.Path() / name).string() + "'";
+    const std::string path = (dir.Path() / name).string();
     const std::string folder = dir.Path().string();
 
-    const DumpRun text = Dump(quoted);
-    EXPECT_EQ(text.status, 0);
-    EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "File: " + folder + "/" + shown);
+    const ProgramRun text = Dump({path});
+    EXPECT_EQ(text.Status, 0);
+    EXPECT_EQ(text.Out.substr(0, text.Out.find('\n')), "File: " + folder + "/" + shown);
 
-    const DumpRun missing = Dump(quoted + "x");
+    const ProgramRun missing = Dump({path + "x"});
     EXPECT_EQ(
-        missing.err, "kestro-dump: " + folder + "/" + shown + "x: No such file or directory\n");
+        missing.Err, "kestro-dump: " + folder + "/" + shown + "x: No such file or directory\n");
 
-    const DumpRun json = Dump("--json " + quoted);
-    EXPECT_EQ(json.out.substr(0, json.out.find(",\"header\"")),
+    const ProgramRun json = Dump({"--json", path});
+    EXPECT_EQ(json.Out.substr(0, json.Out.find(",\"header\"")),
         "{\"file\":\"" + folder + "/a\\u001b[31mb\x7F\xEF\xBF\xBD.seq\"");
 }
 
@@ -210,8 +191,8 @@ TEST(Dump, TimeSignatureCaptionOfTheEnabledButton)
     Bytes header = DefaultHeader();
     header[9] = 9;
     const std::string file = dir.Write("six-eight.seq", SongFile({0xF9}, header));
-    const DumpRun run = Dump("'" + file + "'");
-    EXPECT_NE(run.out.find("\nTimeSIG: 09\nTimeSignature: 6/8\nTempo: 0\n"), std::string::npos);
+    const ProgramRun run = Dump({file});
+    EXPECT_NE(run.Out.find("\nTimeSIG: 09\nTimeSignature: 6/8\nTempo: 0\n"), std::string::npos);
 }
 
 // What the window's list shows and what kestro-dump prints are the same lines.
@@ -226,13 +207,13 @@ TEST(Dump, SameLinesAsTheWindow)
         std::string lines;
         for (const std::string &line : window.Lines())
             lines += line + "\n";
-        EXPECT_EQ(Dump("--track " + std::to_string(k) + " '" + demo + "'").out, lines);
+        EXPECT_EQ(Dump({"--track", std::to_string(k), demo}).Out, lines);
     }
 }
 
 TEST(DumpBytes, OneTrackAsText)
 {
-    EXPECT_EQ(Dump("--track 1 --bytes small.seq").out,
+    EXPECT_EQ(Dump({"--track", "1", "--bytes", "small.seq"}).Out,
         "0000  F0 00        " + kStart + "\n" + "0002  F5           " + kMeasure + "\n"
             + "0003  F2           " + kEnd + "\n");
 }
@@ -252,10 +233,9 @@ TEST_P(DumpCrossCheck, BytesOfEachTrackAreTheLibrarysEvents)
         std::string expected;
         for (const LibraryLine &line : listings[std::size_t(track)])
             expected += std::string(seqfile::ByteColumns(line.Event).View()) + line.Line + "\n";
-        const DumpRun run
-            = Dump("--bytes --track " + std::to_string(track + 1) + " '" + path + "'");
-        EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.out, expected);
+        const ProgramRun run = Dump({"--bytes", "--track", std::to_string(track + 1), path});
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_EQ(run.Out, expected);
     }
 }
 

@@ -2,6 +2,7 @@
 // the outputs it cannot write, each an error that leaves nothing behind.
 #include "tools/kestro-export/ExportCommand.h"
 
+#include "BadInputFiles.h"
 #include "ExportProcess.h"
 #include "export/FileExport.h"
 #include "tools/common/ToolText.h"
@@ -44,10 +45,9 @@ TEST(ExportCommand, UsageErrors)
         {{"--track", "a.seq"}, "unknown option --track"},
         {{"-\x1B[2J", "a.seq"}, "unknown option -\xEF\xBF\xBD[2J"},
     };
-    TempDir work;
     for (const Case &row : cases) {
         SCOPED_TRACE(row.Reason);
-        const ExportProcess::Run run = Export(work, row.Arguments);
+        const ExportProcess::Run run = Export(row.Arguments);
         EXPECT_EQ(run.Status, 2);
         EXPECT_EQ(run.Err, "kestro-export: " + row.Reason + "\n" + kUsage);
         EXPECT_EQ(run.Out, "");
@@ -56,8 +56,7 @@ TEST(ExportCommand, UsageErrors)
 
 TEST(ExportCommand, HelpAndVersion)
 {
-    TempDir work;
-    const ExportProcess::Run help = Export(work, {"--help"});
+    const ExportProcess::Run help = Export({"--help"});
     EXPECT_EQ(help.Status, 0);
     EXPECT_EQ(help.Out,
         kUsage + "\n" + kExportAssumption + "\n\n"
@@ -69,7 +68,7 @@ TEST(ExportCommand, HelpAndVersion)
               "  --help     print this help and exit\n"
               "  --version  print the program's name and version and exit\n");
     EXPECT_NE(help.Out.find("Assumption"), std::string::npos);
-    const ExportProcess::Run version = Export(work, {"--version"});
+    const ExportProcess::Run version = Export({"--version"});
     EXPECT_EQ(version.Status, 0);
     EXPECT_EQ(version.Out, std::string("kestro-export ") + KESTRO_VERSION + "\n");
 }
@@ -99,13 +98,12 @@ TEST(ExportCommand, NamesWithoutControlCharacters)
 TEST(ExportCommand, WritesBesideTheFileAndReplacesAnOldExport)
 {
     TempDir dir;
-    TempDir work;
     const std::string file = dir.Write("song.seq", NoteFile());
     const std::string old = dir.Write("song.mid", Bytes {'o', 'l', 'd'});
     const mode_t mask = umask(022);
     umask(mask);
 
-    const ExportProcess::Run run = Export(work, {"--verbose", file});
+    const ExportProcess::Run run = Export({"--verbose", file});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err,
         "kestro-export: 48 ticks per quarter note, the default: no two measure marks of a track at "
@@ -124,15 +122,14 @@ TEST(ExportCommand, WritesBesideTheFileAndReplacesAnOldExport)
 TEST(ExportCommand, DashWritesToStandardOutput)
 {
     TempDir dir;
-    TempDir work;
     const std::string file = dir.Write("song.seq", NoteFile());
-    const ExportProcess::Run toFile = Export(work, {file});
-    const ExportProcess::Run toOut = Export(work, {"-o", "-", file});
+    const ExportProcess::Run toFile = Export({file});
+    const ExportProcess::Run toOut = Export({"-o", "-", file});
     EXPECT_EQ(toOut.Status, 0);
     EXPECT_EQ(toOut.Out, ReadAll(dir.Path() / "song.mid"));
     EXPECT_EQ(Names(dir.Path()), (std::vector<std::string> {"song.mid", "song.seq"}));
 
-    const ExportProcess::Run full = Export(work, {"-o", "-", file}, false, "/dev/full");
+    const ExportProcess::Run full = Export({"-o", "-", file}, false, "/dev/full");
     EXPECT_EQ(full.Status, 1);
     EXPECT_EQ(full.Err, "kestro-export: -: No space left on device\n");
 }
@@ -141,13 +138,12 @@ TEST(ExportCommand, DashWritesToStandardOutput)
 TEST(ExportCommand, WritesIntoAFifo)
 {
     TempDir dir;
-    TempDir work;
     const std::string file = dir.Write("song.seq", NoteFile());
     const std::string fifo = (dir.Path() / "pipe").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     std::string received;
     std::thread reader([&] { received = ReadAll(fifo); });
-    const ExportProcess::Run run = Export(work, {"-o", fifo, file});
+    const ExportProcess::Run run = Export({"-o", fifo, file});
     reader.join();
     EXPECT_EQ(run.Status, 0) << run.Err;
     struct stat info
@@ -155,7 +151,7 @@ TEST(ExportCommand, WritesIntoAFifo)
     };
     ASSERT_EQ(lstat(fifo.c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
-    EXPECT_EQ(received, Export(work, {"-o", "-", file}).Out);
+    EXPECT_EQ(received, Export({"-o", "-", file}).Out);
     EXPECT_EQ(Names(dir.Path()), (std::vector<std::string> {"pipe", "song.seq"}));
 }
 
@@ -167,12 +163,11 @@ TEST(ExportCommand, FileThatCannotBeRead)
             continue;
         SCOPED_TRACE(row.Name);
         TempDir dir;
-        TempDir work;
         const BadInput::Chosen chosen = row.Make(dir);
         if (row.AsNobody && geteuid() != 0 && access(chosen.Path.c_str(), R_OK) == 0)
             continue; // this user can read a file without read permission
         const std::vector<std::string> before = Names(dir.Path());
-        const ExportProcess::Run run = Export(work, {chosen.Path}, row.AsNobody);
+        const ExportProcess::Run run = Export({chosen.Path}, row.AsNobody);
         if (run.Status == 77)
             continue; // cannot drop root's privileges
         EXPECT_EQ(run.Status, 1);
@@ -186,9 +181,8 @@ TEST(ExportCommand, FileThatCannotBeRead)
 TEST(ExportCommand, NameWithControlCharactersInTheMessage)
 {
     TempDir dir;
-    TempDir work;
     const std::string missing = (dir.Path() / "a\x1B]0;x\x07.seq").string();
-    const ExportProcess::Run run = Export(work, {missing});
+    const ExportProcess::Run run = Export({missing});
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err,
         "kestro-export: " + dir.Path().string()
@@ -261,14 +255,13 @@ TEST(ExportCommand, OutputThatCannotBeWritten)
     for (const OutputCase &row : cases) {
         SCOPED_TRACE(row.Name);
         TempDir dir;
-        TempDir work;
         const std::string file = dir.Write("song.seq", NoteFile());
         BadInput::Require(chmod(file.c_str(), 0644) == 0, "chmod");
         const std::vector<std::string> arguments = row.Make(dir, file);
         const std::vector<std::string> before = Names(dir.Path());
         if (row.AsNobody && geteuid() != 0 && access(dir.Path().c_str(), W_OK) == 0)
             continue; // this user can write into a folder without write permission
-        const ExportProcess::Run run = Export(work, arguments, row.AsNobody);
+        const ExportProcess::Run run = Export(arguments, row.AsNobody);
         if (run.Status == 77)
             continue; // cannot drop root's privileges
         EXPECT_EQ(run.Status, 1);

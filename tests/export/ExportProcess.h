@@ -4,6 +4,7 @@
 #include "ProgramRun.h"
 #include "TestFiles.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,13 +14,12 @@ namespace ExportProcess {
 using Run = ProgramRun;
 using ::ReadAll;
 
-// Runs kestro-export with the arguments, its standard output into `stdoutPath` (a file of its own
-// in `work` when empty) and its errors into a file of `work`; as "nobody" when asked (status 77
-// when that is not allowed). `work` must not be a folder the test looks into.
-inline Run Export(const TempDir &work, const std::vector<std::string> &arguments,
-    bool asNobody = false, const std::string &stdoutPath = {})
+// Runs kestro-export with the arguments, its standard output into `stdoutPath` (read back when
+// empty); as "nobody" when asked (status 77 when that is not allowed).
+inline Run Export(const std::vector<std::string> &arguments, bool asNobody = false,
+    const std::string &stdoutPath = {})
 {
-    return RunProgram(KESTRO_EXPORT, work, arguments, asNobody, stdoutPath);
+    return RunProgram(KESTRO_EXPORT, arguments, {.OutputFile = stdoutPath, .AsNobody = asNobody});
 }
 
 // The rows midicsv prints for the file, without their line ends; none when midicsv fails.

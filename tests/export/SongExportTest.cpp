@@ -160,7 +160,7 @@ TEST_P(ExportedSong, GivesItsEvents)
 
     std::vector<std::string> arguments = row.Options;
     arguments.push_back(file);
-    const ExportProcess::Run run = ExportProcess::Export(work, arguments);
+    const ExportProcess::Run run = ExportProcess::Export(arguments);
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(
@@ -230,7 +230,7 @@ TEST(ExportedConductor, NameTempoAndTimeSignature)
         Bytes header(34, 0);
         std::copy(row.Header.begin(), row.Header.end(), header.begin() + 9);
         const std::string file = dir.Write("song.seq", SongFile({}, header));
-        const ExportProcess::Run run = ExportProcess::Export(dir, {file});
+        const ExportProcess::Run run = ExportProcess::Export({file});
         ASSERT_EQ(run.Status, 0) << run.Err;
         std::vector<std::string> expected = {"0, 0, Header, 1, 1, 48", "1, 0, Start_track"};
         for (const std::string &text : row.Rows)

@@ -2,6 +2,7 @@
 // file, and which files are refused and why.
 #include "format/ImageReader.h"
 
+#include "ProcessGuards.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -70,16 +71,6 @@ TEST(ReadImage, SizesAroundTheImage)
     }
 }
 
-// Ends the test program if a read blocks, instead of leaving the run waiting.
-class HangGuard
-{
-public:
-    HangGuard() { alarm(60); }
-    ~HangGuard() { alarm(0); }
-    HangGuard(const HangGuard &) = delete;
-    HangGuard &operator=(const HangGuard &) = delete;
-};
-
 TEST(ReadImage, RefusesWhatIsNoRegularFile)
 {
     TempDir dir;
@@ -96,7 +87,7 @@ TEST(ReadImage, RefusesWhatIsNoRegularFile)
         {"FIFO without a writer, at once", fifo, "Not a regular file"},
         {"character device /dev/null", "/dev/null", "Not a regular file"},
     };
-    const HangGuard guard;
+    const HangGuard guard(60);
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         ImageBuffer image;
