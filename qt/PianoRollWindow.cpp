@@ -4,6 +4,7 @@
 #include "MidiExport.h"
 #include "app/SongWindow.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -97,7 +98,12 @@ void TPianoRollWindow::Refresh()
         title += kDash + tr("Track %1").arg(number);
     if (!file.empty())
         title += kDash + QFileInfo(QFile::decodeName(QByteArray::fromStdString(file))).fileName();
-    setWindowTitle(title);
+    if (title != windowTitle()) {
+        setWindowTitle(title);
+        // The title is the window's name for assistive technology, which Qt does not tell of.
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
     FExport->setEnabled(!file.empty());
 
     const QString empty

@@ -185,11 +185,8 @@ private:
     mutable int FTrack = -1;
 };
 
-// The roll's description, when assistive technology is listening; null otherwise.
 TRollAccessible *Described(TPianoRollView &view)
 {
-    if (!QAccessible::isActive())
-        return nullptr;
     return dynamic_cast<TRollAccessible *>(QAccessible::queryAccessibleInterface(&view));
 }
 
@@ -203,8 +200,6 @@ void AnnounceNotesGoing(TPianoRollView &view)
 
 void AnnounceNotesReplaced(TPianoRollView &view)
 {
-    if (!QAccessible::isActive())
-        return;
     QAccessibleTableModelChangeEvent reset(&view, QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&reset);
 }

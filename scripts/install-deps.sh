@@ -9,7 +9,7 @@ run_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth imagemagick at-spi2-core midicsv
+    xvfb xauth imagemagick at-spi2-core dbus-daemon midicsv
     clang libclang-rt-14-dev valgrind clang-format
     appstream man-db lintian dpkg-dev file
 )

@@ -3,6 +3,7 @@
 #include "DemoListing.h"
 #include "QtWindow.h"
 #include "export/SongExport.h"
+#include "qt/MidiExport.h"
 #include "qt/PianoRollWindow.h"
 
 #include <QAbstractItemView>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolTip>
 
@@ -51,20 +53,7 @@ Bytes NoNotesSong()
 class Roll : public ::testing::Test
 {
 public:
-    TPianoRollWindow *Open()
-    {
-        // A dialog that was just closed may have left the window inactive, and Ctrl+R is the
-        // active window's key.
-        window.View().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window.View()));
-        QTest::keyClick(&window.View(), Qt::Key_R, Qt::ControlModifier);
-        TPianoRollWindow *roll = window.View().PianoRoll();
-        EXPECT_NE(roll, nullptr);
-        if (roll) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(roll));
-        }
-        return roll;
-    }
+    TPianoRollWindow *Open() { return window.OpenRoll(); }
 
     // The listing lines of the notes the roll draws, in order.
     static std::vector<int> NoteLines(TPianoRollWindow &roll)
@@ -351,6 +340,71 @@ TEST_F(Roll, NotesAreAccessibleChildrenThatPressLikeAClick)
         names << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
     names.sort();
     EXPECT_EQ(names, QStringList({QString::fromUtf8("Export MIDI\u2026"), "Zoom In", "Zoom Out"}));
+}
+
+} // namespace
+
+namespace {
+
+// What the roll and its export show is the song the last load read, whatever is typed into the
+// file name's edit afterwards, and a refused file changes nothing.
+TEST_F(Roll, TitleAndExportTakeTheLoadedSongNotTheTypedName)
+{
+    const Bytes alpha = SongFile(NotesTrack(8), QtSongHeader(3));
+    const Bytes bravo = NoNotesSong();
+    const QString alphaPath = window.WriteFile("alpha.seq", alpha);
+    const QString bravoPath = window.WriteFile("bravo.seq", bravo);
+    window.LoadThroughDialog(alphaPath);
+
+    auto *filePath = window.Widget<QLineEdit>("FilePath");
+    ASSERT_NE(filePath, nullptr);
+    filePath->setFocus();
+    filePath->selectAll();
+    QTest::keyClicks(filePath, bravoPath);
+    ASSERT_EQ(filePath->text(), bravoPath);
+    // A file that cannot be read is refused and changes nothing either.
+    ErrorBox seen;
+    auto errorScript = CloseErrorBox(seen);
+    LoadDirectly(window.PathOf("missing.seq"));
+    ASSERT_TRUE(errorScript->Answered());
+    EXPECT_EQ(seen.text,
+        "Cannot open file \"" + window.PathOf("missing.seq") + "\". No such file or directory.");
+
+    TPianoRollWindow *roll = Open();
+    ASSERT_NE(roll, nullptr);
+    EXPECT_EQ(roll->windowTitle(), "Piano Roll" + kDash + "Track 1" + kDash + "alpha.seq");
+    EXPECT_EQ(roll->Roll().Layout().Notes.size(), 8u);
+
+    std::string proposed;
+    const QString output = window.PathOf("exported.mid");
+    SetSaveChooser([&proposed, output](QWidget *, const std::string &name) {
+        proposed = name;
+        return std::optional(output.toStdString());
+    });
+    roll->findChild<QPushButton *>("ExportMidi")->click();
+    SetSaveChooser(nullptr);
+    EXPECT_EQ(proposed, window.PathOf("alpha.mid").toStdString());
+    QFile written(output);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray smf = written.readAll();
+    EXPECT_EQ(Bytes(smf.begin(), smf.end()), ExportSong(alpha).Smf);
+    EXPECT_NE(ExportSong(alpha).Smf, ExportSong(bravo).Smf);
+}
+
+// The title names the track the list shows, also once a time-signature button has taken the check
+// from the track buttons.
+TEST_F(Roll, TitleKeepsTheListedTrackAfterATimeSignatureClick)
+{
+    window.LoadThroughDialog(window.WriteFile("song.seq", NoNotesSong()));
+    window.Click("Trk2Sel");
+    window.Click("TimeSIG3");
+    ASSERT_TRUE(window.Widget<QRadioButton>("TimeSIG3")->isChecked());
+    ASSERT_FALSE(window.Widget<QRadioButton>("Trk2Sel")->isChecked());
+
+    TPianoRollWindow *roll = Open();
+    ASSERT_NE(roll, nullptr);
+    EXPECT_EQ(roll->windowTitle(), "Piano Roll" + kDash + "Track 2" + kDash + "song.seq");
+    EXPECT_EQ(roll->Roll().Layout().Notes.size(), 1u);
 }
 
 } // namespace

@@ -125,6 +125,21 @@ void QtWindow::Click(const char *name)
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
+TPianoRollWindow *QtWindow::OpenRoll()
+{
+    // A dialog that was just closed may have left the window inactive, and Ctrl+R is the active
+    // window's key.
+    FView->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(FView.get()));
+    QTest::keyClick(FView.get(), Qt::Key_R, Qt::ControlModifier);
+    TPianoRollWindow *roll = FView->PianoRoll();
+    EXPECT_NE(roll, nullptr);
+    if (roll) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(roll));
+    }
+    return roll;
+}
+
 QStringList Rows(TFormView &view)
 {
     QStringList rows;

@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 #include "format/EventLines.h"
 #include "qt/FormView.h"
+#include "qt/PianoRollWindow.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -107,6 +108,8 @@ public:
     void LoadThroughDialog(const QString &path);
     // Clicks a widget with the mouse, at its centre.
     void Click(const char *name);
+    // Ctrl+R in the window: the piano roll, shown; null (and a failure) when none opened.
+    TPianoRollWindow *OpenRoll();
 
     QStringList Rows() { return ::Rows(*FView); }
     QStringList Snapshot() { return ::Snapshot(*FView); }
