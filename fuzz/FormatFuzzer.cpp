@@ -1,6 +1,7 @@
 // The format library alone, on any bytes taken as a file: the image, the header and its texts,
 // the split, the walk of every track and the line of every event, checked against what holds for
 // any file. No window, so it runs thousands of inputs a second.
+#include "TerminalText.h"
 #include "format/Cp932.h"
 #include "format/EventLines.h"
 #include "format/EventWalk.h"
@@ -47,35 +48,6 @@ bool IsPrintable(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
 }
 
-// UTF-8 without control characters: what a terminal may be sent.
-bool IsTerminalSafe(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0; // continuation bytes after the lead byte
-        if (lead < 0x80) {
-            if (lead < 0x20 || lead == 0x7F)
-                return false;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-        } else {
-            return false;
-        }
-        if (i + extra >= text.size() && extra > 0)
-            return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return false;
-        }
-        i += extra + 1;
-    }
-    return true;
-}
-
 // The image of `data` as a file: read through a memory file, as a file on disk is.
 int ReadThroughFile(const std::uint8_t *data, std::size_t size, Image image)
 {
@@ -93,7 +65,9 @@ void CheckHeader(const SongHeader &header)
     for (const NameField *field : {&header.SeqType, &header.SongName}) {
         const std::string text = NameText(*field);
         Check(text.size() <= 8 && text.find('\0') == std::string::npos, "name text", text);
-        Check(IsTerminalSafe(Cp932ToUtf8(text)), "a name is not terminal-safe", text);
+        const std::string shown = Cp932ToUtf8(text);
+        Check(IsTerminalSafe(shown) && shown.find('\n') == std::string::npos,
+            "a name is not terminal-safe", text);
     }
     Check(header.Tempo <= 127 || (header.Tempo >= 256 && header.Tempo <= 383), "tempo out of range",
         std::to_string(header.Tempo));
