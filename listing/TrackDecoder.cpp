@@ -21,6 +21,17 @@ private:
     TStrings *FItems;
 };
 
+// Field by field, as the walk wrote them: a copy of the whole event at once would wait for each of
+// its fields' stores.
+void Keep(std::vector<seqfile::Event> &events, const seqfile::Event &event)
+{
+    seqfile::Event &kept = events.emplace_back();
+    kept.Offset = event.Offset;
+    kept.Bytes = event.Bytes;
+    kept.Kind = event.Kind;
+    kept.Length = event.Length;
+}
+
 } // namespace
 
 // Lists the events of track slot p1 (0..7); any other index lists nothing. The listing stops at the
@@ -102,6 +113,6 @@ void TForm1::ListTrackEvents(int p1)
             AddWideControlChangeLine(b(0), b(1), b(2));
             break;
         }
-        ListedEvents.push_back(event);
+        Keep(ListedEvents, event);
     }
 }

@@ -135,7 +135,6 @@ int TPianoRollView::NoteAtViewport(QPoint point) const
 void TPianoRollView::LayOut()
 {
     FLayout = LayOutRoll(FTrack, FScale);
-    ++FLayoutCount;
 }
 
 void TPianoRollView::ClickNote(int note)

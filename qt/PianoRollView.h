@@ -43,9 +43,7 @@ public:
     int NoteAtViewport(QPoint point) const;
     // What a mouse click on a note of the layout does.
     void ClickNote(int note);
-    // Counts the layouts made, and the tracks shown: what was said of the notes of an older track
-    // is dropped.
-    int LayoutCount() const { return FLayoutCount; }
+    // Counts the tracks shown: what was said of the notes of an older track is dropped.
     int TrackCount() const { return FTrackCount; }
 
     // The first measures across the width, the notes' pitch range in the middle.
@@ -87,7 +85,6 @@ private:
     RollLayout FLayout;
     std::vector<bool> FHighlighted;
     QString FEmptyText;
-    int FLayoutCount = 0;
     int FTrackCount = 0;
     bool FFitPending = false; // a track came while the view had no size of its own yet
     std::function<QString(int, bool)> FNoteText;
