@@ -1,0 +1,27 @@
+// The song rendered as fast as the machine allows, as FluidSynth's own file renderer does: the
+// player's clock is the sound rendered, in periods of 64 frames.
+#pragma once
+
+#include "SongSound.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class Synthesizer;
+
+struct RenderRequest
+{
+    std::int64_t FromTick = 0;
+    // Whether the render goes on after the song's last event until the last note has died away;
+    // without, it stops there, as FluidSynth's command line does.
+    bool Tail = true;
+};
+
+// Stereo frames at kSampleRate, left and right interleaved, from -1 to 1. The synthesizer is reset
+// before and after, and must play nothing else meanwhile.
+std::vector<float> RenderSong(
+    Synthesizer &synthesizer, const SongSound &sound, const RenderRequest &request = {});
+
+// Samples as 16-bit integers: rounded to the nearest, clipped.
+std::vector<std::int16_t> ToPcm16(std::span<const float> samples);
