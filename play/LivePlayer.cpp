@@ -32,6 +32,7 @@ std::optional<PlayError> LivePlayer::Start(const SongSound &sound, std::int64_t 
 {
     Stop();
     KeepFluidLog();
+    FEndTick = sound.EndTick;
     FPlayer = new_fluid_player(FSynthesizer.Synth());
     if (!FPlayer || fluid_player_add_mem(FPlayer, sound.Smf.data(), sound.Smf.size()) != FLUID_OK) {
         Stop();
@@ -92,7 +93,9 @@ bool LivePlayer::Finished() const
 
 bool LivePlayer::Quiet() const
 {
-    return Finished() && fluid_synth_get_active_voice_count(FSynthesizer.Synth()) == 0;
+    // FluidSynth's player itself ends a few seconds after the last event.
+    return (Finished() || Tick() > FEndTick)
+        && fluid_synth_get_active_voice_count(FSynthesizer.Synth()) == 0;
 }
 
 std::int64_t LivePlayer::Tick() const

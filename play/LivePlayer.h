@@ -35,7 +35,7 @@ public:
     bool Active() const { return FDriver != nullptr; }
     // The player is past the song's last event.
     bool Finished() const;
-    // Finished, and no note sounds any more.
+    // Past the song's last event, and no note sounds any more.
     bool Quiet() const;
     // The tick the audio thread has played up to.
     std::int64_t Tick() const;
@@ -47,4 +47,5 @@ private:
     fluid_player_t *FPlayer = nullptr;
     fluid_audio_driver_t *FDriver = nullptr;
     std::string FDriverName;
+    std::int64_t FEndTick = 0;
 };

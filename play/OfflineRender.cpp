@@ -45,7 +45,10 @@ std::vector<float> RenderSong(
         fluid_synth_write_float(synth, kPeriod, period, 0, 2, period, 1, 2);
         samples.insert(samples.end(), period, period + kPeriod * 2);
     };
-    while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING)
+    // FluidSynth's player goes on for a few seconds after the last event, for the notes to fade;
+    // the render ends instead once the last note has died away.
+    while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING
+        && !(request.Tail && fluid_player_get_current_tick(player) > sound.EndTick))
         renderPeriod();
     if (request.Tail) {
         const auto longest = samples.size() + std::size_t(kLongestTail * kSampleRate) * 2;

@@ -13,8 +13,9 @@ class Synthesizer;
 struct RenderRequest
 {
     std::int64_t FromTick = 0;
-    // Whether the render goes on after the song's last event until the last note has died away;
-    // without, it stops there, as FluidSynth's command line does.
+    // Whether the render ends once the last note has died away after the song's last event;
+    // without, it ends when FluidSynth's player ends, a few seconds after the last event, as
+    // FluidSynth's command line does.
     bool Tail = true;
 };
 
