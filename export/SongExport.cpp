@@ -9,7 +9,7 @@
 #include <memory>
 
 SongExport ExportImage(std::span<const std::uint8_t, seqfile::kImageSize> image, int length,
-    std::optional<int> ticksPerQuarter, int onlyTrack)
+    std::optional<int> ticksPerQuarter, int onlyTrack, int tickScale)
 {
     const seqfile::SongHeader header = seqfile::DecodeHeader(image);
     const seqfile::TrackSplit split = seqfile::SplitTracks(seqfile::ByteView(image.data(), length));
@@ -26,6 +26,15 @@ SongExport ExportImage(std::span<const std::uint8_t, seqfile::kImageSize> image,
             if (int(index) + 1 != onlyTrack)
                 song.Tracks[index] = {};
         }
+    }
+    if (tickScale > 1) {
+        for (seqfile::TrackTimeline &track : song.Tracks) {
+            for (seqfile::TimedEvent &event : track.Events) {
+                event.Tick *= tickScale;
+                event.Length *= tickScale;
+            }
+        }
+        result.Division *= tickScale;
     }
     result.Smf = WriteSmf(header, song, result.Division);
     for (const seqfile::TrackTimeline &track : song.Tracks) {

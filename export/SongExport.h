@@ -28,6 +28,8 @@ SongExport ExportSong(std::span<const std::uint8_t> file, std::optional<int> tic
 
 // The same from an image that ReadImage filled, of which `length` bytes came from the file. With
 // `onlyTrack` (1..8) the file holds that track alone beside the conductor, at the resolution of the
-// whole song: what playback's solo plays.
+// whole song: what playback's solo plays. With `tickScale` above 1 every tick and length is that
+// many ticks of the file, and the division that many times finer: the same times on a finer grid
+// (Division and EndTick are then the file's).
 SongExport ExportImage(std::span<const std::uint8_t, seqfile::kImageSize> image, int length,
-    std::optional<int> ticksPerQuarter = {}, int onlyTrack = 0);
+    std::optional<int> ticksPerQuarter = {}, int onlyTrack = 0, int tickScale = 1);

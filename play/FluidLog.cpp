@@ -1,7 +1,6 @@
 #include "FluidLog.h"
 
 #include <fluidsynth.h>
-
 #include <mutex>
 
 namespace {

@@ -4,7 +4,6 @@
 #include "Synthesizer.h"
 
 #include <fluidsynth.h>
-
 #include <utility>
 
 namespace {
@@ -20,8 +19,7 @@ constexpr std::pair<const char *, const char *> kDrivers[] = {
 
 LivePlayer::LivePlayer(Synthesizer &synthesizer)
     : FSynthesizer(synthesizer)
-{
-}
+{ }
 
 LivePlayer::~LivePlayer()
 {
@@ -32,17 +30,18 @@ std::optional<PlayError> LivePlayer::Start(const SongSound &sound, std::int64_t 
 {
     Stop();
     KeepFluidLog();
+    FScale = sound.TickScale;
     FEndTick = sound.EndTick;
     FPlayer = new_fluid_player(FSynthesizer.Synth());
     if (!FPlayer || fluid_player_add_mem(FPlayer, sound.Smf.data(), sound.Smf.size()) != FLUID_OK) {
         Stop();
         return PlayError {PlayError::TKind::NoOutput, "sound output", TakeFluidLog()};
     }
-    // Time passes only as the audio thread renders: the seek and the start take effect together
-    // at its first buffer.
-    fluid_player_play(FPlayer);
+    // Before the start: a playing player refuses a seek until its first period has read the
+    // file. Time passes only as the audio thread renders, from its first buffer.
     if (fromTick > 0)
-        fluid_player_seek(FPlayer, int(fromTick));
+        fluid_player_seek(FPlayer, int(fromTick * FScale));
+    fluid_player_play(FPlayer);
 
     std::string why;
     TakeFluidLog();
@@ -83,7 +82,7 @@ void LivePlayer::Stop()
 void LivePlayer::Seek(std::int64_t tick)
 {
     if (FPlayer)
-        fluid_player_seek(FPlayer, int(tick));
+        fluid_player_seek(FPlayer, int(tick * FScale));
 }
 
 bool LivePlayer::Finished() const
@@ -100,5 +99,5 @@ bool LivePlayer::Quiet() const
 
 std::int64_t LivePlayer::Tick() const
 {
-    return FPlayer ? fluid_player_get_current_tick(FPlayer) : 0;
+    return FPlayer ? fluid_player_get_current_tick(FPlayer) / FScale : 0;
 }

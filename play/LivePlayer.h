@@ -37,7 +37,7 @@ public:
     bool Finished() const;
     // Past the song's last event, and no note sounds any more.
     bool Quiet() const;
-    // The tick the audio thread has played up to.
+    // The song's tick the audio thread has played up to.
     std::int64_t Tick() const;
     // The driver that plays: "pulseaudio" or "alsa"; empty while stopped.
     const std::string &Driver() const { return FDriverName; }
@@ -47,5 +47,6 @@ private:
     fluid_player_t *FPlayer = nullptr;
     fluid_audio_driver_t *FDriver = nullptr;
     std::string FDriverName;
-    std::int64_t FEndTick = 0;
+    std::int64_t FEndTick = 0; // of the song
+    int FScale = 1; // ticks of the file played per tick of the song
 };

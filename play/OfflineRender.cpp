@@ -2,21 +2,21 @@
 
 #include "Synthesizer.h"
 
-#include <fluidsynth.h>
-
 #include <algorithm>
 #include <cmath>
+#include <fluidsynth.h>
 
 namespace {
 
 constexpr int kPeriod = 64; // frames per call, as FluidSynth's file renderer
 constexpr double kLongestTail = 60; // seconds after the last event at most
+constexpr int kQuietPeriods = 8; // 11.6 ms below the least step of 16 bits: died away
 
-// Whether a period is silent in 16 bits.
+// Whether a period is at most the least step of 16 bits.
 bool Silent(std::span<const float> period)
 {
     return std::all_of(period.begin(), period.end(),
-        [](float sample) { return std::fabs(sample) * 32768 < 0.5F; });
+        [](float sample) { return std::fabs(sample) * 32768 < 1.5F; });
 }
 
 } // namespace
@@ -34,11 +34,13 @@ std::vector<float> RenderSong(
         delete_fluid_player(player);
         return samples;
     }
-    const double seconds = SecondsAt(sound, std::max<std::int64_t>(sound.EndTick - request.FromTick, 0));
+    const double seconds
+        = SecondsAt(sound, std::max<std::int64_t>(sound.EndTick - request.FromTick, 0));
     samples.reserve(std::size_t((seconds + 3) * kSampleRate) * 2);
-    fluid_player_play(player);
+    // Before the start: a playing player refuses a seek until its first period has read the file.
     if (request.FromTick > 0)
-        fluid_player_seek(player, int(request.FromTick));
+        fluid_player_seek(player, int(request.FromTick * sound.TickScale));
+    fluid_player_play(player);
 
     float period[kPeriod * 2];
     const auto renderPeriod = [&] {
@@ -46,15 +48,24 @@ std::vector<float> RenderSong(
         samples.insert(samples.end(), period, period + kPeriod * 2);
     };
     // FluidSynth's player goes on for a few seconds after the last event, for the notes to fade;
-    // the render ends instead once the last note has died away.
+    // the render ends instead once the last note has died away: no voice left, or a run of
+    // periods below the least step of 16 bits.
+    const std::int64_t end = sound.EndTick * sound.TickScale;
     while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING
-        && !(request.Tail && fluid_player_get_current_tick(player) > sound.EndTick))
+        && !(request.Tail && fluid_player_get_current_tick(player) > end))
         renderPeriod();
     if (request.Tail) {
         const auto longest = samples.size() + std::size_t(kLongestTail * kSampleRate) * 2;
-        while (samples.size() < longest) {
+        int quiet = 0;
+        while (samples.size() < longest && fluid_synth_get_active_voice_count(synth) > 0
+            && quiet < kQuietPeriods) {
             renderPeriod();
-            if (fluid_synth_get_active_voice_count(synth) == 0 && Silent(period))
+            quiet = Silent(period) ? quiet + 1 : 0;
+        }
+        // What the last voices leave in the effects dies away too.
+        for (int i = 0; i < kQuietPeriods && samples.size() < longest; ++i) {
+            renderPeriod();
+            if (Silent(period))
                 break;
         }
     }

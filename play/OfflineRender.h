@@ -12,7 +12,7 @@ class Synthesizer;
 
 struct RenderRequest
 {
-    std::int64_t FromTick = 0;
+    std::int64_t FromTick = 0; // of the song
     // Whether the render ends once the last note has died away after the song's last event;
     // without, it ends when FluidSynth's player ends, a few seconds after the last event, as
     // FluidSynth's command line does.

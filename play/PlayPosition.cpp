@@ -7,8 +7,8 @@ std::string TimeText(double seconds)
 {
     const long long tenths = seconds > 0 ? (long long)(std::floor(seconds * 10 + 1e-6)) : 0;
     char text[32];
-    std::snprintf(text, sizeof text, "%lld:%02lld.%lld", tenths / 600, tenths / 10 % 60,
-        tenths % 10);
+    std::snprintf(
+        text, sizeof text, "%lld:%02lld.%lld", tenths / 600, tenths / 10 % 60, tenths % 10);
     return text;
 }
 

@@ -3,15 +3,36 @@
 #include "export/SongExport.h"
 #include "format/Header.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+constexpr double kFinestTickMicroseconds = 1000;
+constexpr std::int64_t kMaxPlayerTick = 1 << 30;
+
+} // namespace
 
 SongSound SoundOfImage(
     std::span<const std::uint8_t, seqfile::kImageSize> image, int length, int onlyTrack)
 {
     SongExport song = ExportImage(image, length, std::nullopt, onlyTrack);
     SongSound sound;
-    sound.Smf = std::move(song.Smf);
     sound.Division = song.Division;
+    const double tickMicroseconds = double(song.QuarterMicroseconds > 0 ? song.QuarterMicroseconds
+                                                                        : sound.QuarterMicroseconds)
+        / song.Division;
+    // As fine as a millisecond, within what a file's division (15 bits) and FluidSynth's ticks (a
+    // signed 32-bit number) hold.
+    const std::int64_t fine = std::int64_t(std::ceil(tickMicroseconds / kFinestTickMicroseconds));
+    const std::int64_t scale = std::clamp<std::int64_t>(fine, 1,
+        std::min<std::int64_t>(seqfile::kMaxResolution / song.Division,
+            kMaxPlayerTick / std::max<std::int64_t>(song.EndTick, 1)));
+    sound.TickScale = int(std::max<std::int64_t>(scale, 1));
+    if (sound.TickScale > 1)
+        sound.Smf = ExportImage(image, length, std::nullopt, onlyTrack, sound.TickScale).Smf;
+    else
+        sound.Smf = std::move(song.Smf);
     if (song.QuarterMicroseconds > 0)
         sound.QuarterMicroseconds = song.QuarterMicroseconds;
     sound.EndTick = song.EndTick;

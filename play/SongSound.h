@@ -1,5 +1,9 @@
 // What plays: the song's Standard MIDI File as the export makes it, in memory, with what a
-// position needs. The times are the export's: its ticks, resolution and tempo.
+// position needs. The times are the export's: its ticks, resolution and tempo. FluidSynth's player
+// starts an event up to half a tick early, which at the song's own resolution can be a large part
+// of a second: the file played has the same events at the same times on a grid of TickScale
+// ticks per song tick, one tick at most a millisecond. Ticks outside the playback library are the
+// song's.
 #pragma once
 
 #include "format/Limits.h"
@@ -10,10 +14,11 @@
 
 struct SongSound
 {
-    std::vector<std::uint8_t> Smf;
-    int Division = 48; // ticks per quarter note
+    std::vector<std::uint8_t> Smf; // at TickScale ticks of the file per tick of the song
+    int TickScale = 1;
+    int Division = 48; // ticks of the song per quarter note, as kestro-export writes them
     std::uint32_t QuarterMicroseconds = 500'000; // the tempo as played: 120 when the file has none
-    std::int64_t EndTick = 0; // the last event's tick, a note's end included
+    std::int64_t EndTick = 0; // the song's last event's tick, a note's end included
     double MeasureTicks = 192; // from the time signature written (4/4 when none)
     int Tracks = 0; // the tracks written, the conductor not counted
 };

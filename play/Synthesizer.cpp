@@ -2,11 +2,10 @@
 
 #include "FluidLog.h"
 
-#include <fluidsynth.h>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <fluidsynth.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,7 +15,9 @@ namespace {
 // read, a folder gives no useful message. Empty when it can be read.
 std::string Unreadable(const std::string &path, int &error)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     error = 0;
     if (stat(path.c_str(), &info) != 0) {
         error = errno;
@@ -27,9 +28,17 @@ std::string Unreadable(const std::string &path, int &error)
     if (!S_ISREG(info.st_mode))
         return "not a regular file";
     const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0)
-        return std::strerror(errno);
+    if (file < 0) {
+        error = errno;
+        return std::strerror(error);
+    }
+    // A sound set is a RIFF file (SoundFont 2 and 3, DLS): anything else is not tried, as the
+    // loaders would only complain in their own words on standard error.
+    char head[4] = {};
+    const ssize_t got = read(file, head, sizeof head);
     close(file);
+    if (got != 4 || std::memcmp(head, "RIFF", 4) != 0)
+        return "not a SoundFont file";
     return {};
 }
 
@@ -43,10 +52,11 @@ Synthesizer::~Synthesizer()
         delete_fluid_settings(FSettings);
 }
 
-std::variant<std::unique_ptr<Synthesizer>, PlayError> Synthesizer::Load(const std::string &soundSet)
+std::variant<std::unique_ptr<Synthesizer>, PlayError> Synthesizer::Load(
+    const std::string &soundSet, const std::string &defaultSet)
 {
     KeepFluidLog();
-    const std::string path = soundSet.empty() ? kDefaultSoundSet : soundSet;
+    const std::string path = soundSet.empty() ? defaultSet : soundSet;
     int error = 0;
     if (const std::string why = Unreadable(path, error); !why.empty()) {
         if (soundSet.empty() && error == ENOENT)

@@ -25,9 +25,11 @@ public:
     Synthesizer(const Synthesizer &) = delete;
     Synthesizer &operator=(const Synthesizer &) = delete;
 
-    // Loads `soundSet` (a .sf2 or .sf3 file; empty for the default). Errors: NoSoundSet when the
-    // default is missing, SoundSet with the file's name and why when it does not load.
-    static std::variant<std::unique_ptr<Synthesizer>, PlayError> Load(const std::string &soundSet);
+    // Loads `soundSet` (a .sf2 or .sf3 file; empty for the one at `defaultSet`). Errors:
+    // NoSoundSet when the default is missing, SoundSet with the file's name and why when it does
+    // not load.
+    static std::variant<std::unique_ptr<Synthesizer>, PlayError> Load(
+        const std::string &soundSet, const std::string &defaultSet = kDefaultSoundSet);
 
     const std::string &SoundSet() const { return FSoundSet; }
     fluid_settings_t *Settings() const { return FSettings; }

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "PianoRollView.h"
-
 #include "play/SongSound.h"
 
 #include <QWidget>

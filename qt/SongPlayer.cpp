@@ -17,8 +17,8 @@ using LoadResult = std::variant<std::unique_ptr<Synthesizer>, PlayError>;
 
 TSongPlayer::TSongPlayer(QObject *parent)
     : QObject(parent)
-{
-}
+    , FDefaultSet(kDefaultSoundSet)
+{ }
 
 TSongPlayer::~TSongPlayer()
 {
@@ -32,12 +32,18 @@ void TSongPlayer::SetSoundSet(const std::string &path)
     FSoundSet = path;
 }
 
+// The file the sound set comes from.
+std::string TSongPlayer::WantedSet() const
+{
+    return FSoundSet.empty() ? FDefaultSet : FSoundSet;
+}
+
 void TSongPlayer::Play(SongSound sound, std::int64_t fromTick)
 {
     Stop();
     FSound = std::move(sound);
     FFromTick = fromTick;
-    if (FSynthesizer && FLoadedSet == FSoundSet) {
+    if (FSynthesizer && FLoadedSet == WantedSet()) {
         StartPlaying();
         return;
     }
@@ -86,16 +92,16 @@ bool TSongPlayer::Ended() const
 // set loaded meanwhile for an older choice is dropped when it arrives.
 void TSongPlayer::StartLoading()
 {
-    if (FLoading && FLoadedSet == FSoundSet)
+    if (FLoading && FLoadedSet == WantedSet())
         return; // the one under way is the one wanted
     FPlayer.reset();
     FSynthesizer.reset();
-    FLoadedSet = FSoundSet;
+    FLoadedSet = WantedSet();
     FLoading = true;
     const std::uint64_t load = ++FLoads;
     QPointer<TSongPlayer> self(this);
-    FLoaders[load] = std::thread([self, set = FSoundSet, load] {
-        auto result = std::make_shared<LoadResult>(Synthesizer::Load(set));
+    FLoaders[load] = std::thread([self, set = FSoundSet, defaultSet = FDefaultSet, load] {
+        auto result = std::make_shared<LoadResult>(Synthesizer::Load(set, defaultSet));
         QMetaObject::invokeMethod(
             self.data(),
             [self, result, load] {

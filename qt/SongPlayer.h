@@ -30,6 +30,8 @@ public:
     // The sound set for this run: a .sf2 or .sf3 file, empty for the default. Nothing is kept.
     void SetSoundSet(const std::string &path);
     const std::string &SoundSet() const { return FSoundSet; }
+    // Where the default set is looked for: the system's place, unless a test says otherwise.
+    void SetDefaultSoundSet(const std::string &path) { FDefaultSet = path; }
 
     // Plays `sound` from `fromTick` once the sound set is loaded: Loading until then.
     void Play(SongSound sound, std::int64_t fromTick);
@@ -52,12 +54,14 @@ signals:
     void Failed(const QString &message);
 
 private:
+    std::string WantedSet() const;
     void StartLoading();
     void Loaded(std::shared_ptr<void> result, std::uint64_t load);
     void StartPlaying();
     void SetState(TState state);
 
     std::string FSoundSet;
+    std::string FDefaultSet;
     TState FState = TState::Stopped;
     SongSound FSound;
     std::int64_t FFromTick = 0;

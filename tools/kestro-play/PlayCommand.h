@@ -22,8 +22,8 @@ inline constexpr const char *kPlayUsage
 inline constexpr const char *kPlayAbout
     = "Plays the song of FILE through FluidSynth with a General MIDI sound set, or renders it to "
       "a 44.1 kHz 16-bit stereo WAV file. What plays is what kestro-export writes: the same "
-      "ticks, resolution, tempo and channels. The times are an assumption: the file does not say "
-      "when its events sound (see kestro-export(1)).";
+      "events at the same times, tempo and channels.\n\nAssumption: the file does not say when "
+      "its events sound; playback times them as kestro-export does (see kestro-export(1)).";
 
 // One line per option, for --help.
 inline constexpr const char *kPlayOptions
@@ -37,7 +37,8 @@ inline constexpr const char *kPlayOptions
       "  --version       print the program's name and version and exit";
 
 // Reads the command line; returns false with a reason on a usage error.
-bool ParsePlayArguments(int argc, const char *const *argv, PlayOptions &options, std::string &error);
+bool ParsePlayArguments(
+    int argc, const char *const *argv, PlayOptions &options, std::string &error);
 
 // Renders options.File to options.Output and reports to `err`. Returns the exit status: 0, or 1
 // when the file could not be read, no sound set loaded or the output could not be written.
