@@ -1,5 +1,5 @@
 // FluidSynth's messages: kept instead of printed, so that an error can say why, and so that the
-// programs' standard error holds their own messages only.
+// programs' standard error holds their own messages only (ALSA's library is kept quiet too).
 #pragma once
 
 #include <string>

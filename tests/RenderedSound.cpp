@@ -50,8 +50,8 @@ WavSound ReadWav(const std::string &bytes)
 std::vector<std::int16_t> Between(const std::vector<std::int16_t> &samples, double from, double to)
 {
     const auto index = [&](double seconds) {
-        return std::clamp<std::size_t>(std::size_t(std::max(seconds, 0.0) * kRate) * 2, 0,
-            samples.size());
+        return std::clamp<std::size_t>(
+            std::size_t(std::max(seconds, 0.0) * kRate) * 2, 0, samples.size());
     };
     return std::vector<std::int16_t>(
         samples.begin() + std::ptrdiff_t(index(from)), samples.begin() + std::ptrdiff_t(index(to)));

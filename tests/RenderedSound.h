@@ -16,7 +16,10 @@ struct WavSound
     std::vector<std::int16_t> Samples; // interleaved
     bool Valid = false;
 
-    double Seconds() const { return Channels && Rate ? double(Samples.size()) / Channels / Rate : 0; }
+    double Seconds() const
+    {
+        return Channels && Rate ? double(Samples.size()) / Channels / Rate : 0;
+    }
 };
 
 // The WAV file's bytes read as a RIFF file with a "fmt " and a "data" chunk.

@@ -103,10 +103,10 @@ std::vector<std::int16_t> SoundServer::Record(int milliseconds) const
 {
     const TempDir folder;
     const std::string file = (folder.Path() / "recording.raw").string();
-    const pid_t recorder = Spawn({"parec", "--raw", "--format=s16le", "--rate=44100",
-                                     "--channels=2", "--latency-msec=10",
-                                     std::string("--device=") + kSink + ".monitor", file},
-        (folder.Path() / "parec.log").string(), FDir.Path().string());
+    const pid_t recorder
+        = Spawn({"parec", "--raw", "--format=s16le", "--rate=44100", "--channels=2",
+                    "--latency-msec=10", std::string("--device=") + kSink + ".monitor", file},
+            (folder.Path() / "parec.log").string(), FDir.Path().string());
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
     End(recorder);
     const std::string bytes = ReadAll(file);

@@ -2,6 +2,8 @@
 // songs: each note starts at the time the timeline gives, silence before the first note and after
 // the last one has died away, and the very sound that FluidSynth's own command line renders of
 // the MIDI file played, which is kestro-export's file on a finer grid of ticks.
+#include "play/OfflineRender.h"
+
 #include "ProgramRun.h"
 #include "RenderedSound.h"
 #include "TestFiles.h"
@@ -10,7 +12,6 @@
 #include "format/Header.h"
 #include "format/ImageReader.h"
 #include "format/TrackSplit.h"
-#include "play/OfflineRender.h"
 #include "play/SongSound.h"
 #include "play/Synthesizer.h"
 
@@ -56,7 +57,8 @@ std::vector<double> TimelineOnsets(const Bytes &file)
         (*image)[std::size_t(length)] = 0xFF;
     const seqfile::SongHeader header = seqfile::DecodeHeader(*image);
     seqfile::SongTimeline song;
-    seqfile::SongInTime(header, seqfile::SplitTracks(seqfile::ByteView(image->data(), length)), song);
+    seqfile::SongInTime(
+        header, seqfile::SplitTracks(seqfile::ByteView(image->data(), length)), song);
     const SongExport exported = ExportSong(file);
     const double quarter = header.Tempo > 0 ? 60.0 / header.Tempo : 0.5;
     std::set<std::int32_t> ticks;
@@ -72,7 +74,8 @@ std::vector<double> TimelineOnsets(const Bytes &file)
     return onsets;
 }
 
-std::unique_ptr<std::array<std::uint8_t, seqfile::kImageSize>> ImageOf(const Bytes &file, int &length)
+std::unique_ptr<std::array<std::uint8_t, seqfile::kImageSize>> ImageOf(
+    const Bytes &file, int &length)
 {
     auto image = std::make_unique<std::array<std::uint8_t, seqfile::kImageSize>>();
     length = int(std::min<std::size_t>(file.size(), seqfile::kImageSize));
@@ -108,7 +111,8 @@ NoteBytes FindNoteBytes(const Bytes &file)
 {
     int length = 0;
     const auto image = ImageOf(file, length);
-    const seqfile::TrackSplit split = seqfile::SplitTracks(seqfile::ByteView(image->data(), length));
+    const seqfile::TrackSplit split
+        = seqfile::SplitTracks(seqfile::ByteView(image->data(), length));
     NoteBytes notes;
     for (int index = 0; index < split.Count; ++index) {
         const seqfile::ByteView bytes = split.Tracks[std::size_t(index)].Bytes;
@@ -170,8 +174,8 @@ std::vector<Row> Rows()
     const Bytes end {0xF9};
     return {
         // No measure marks: 48 ticks per quarter note; tempo 120: a quarter is 0.5 s.
-        {"one note at tick 48", SongFile(Concat({track(0, {wait48, note}), end}), HeaderWithTempo(120)),
-            {0.5}},
+        {"one note at tick 48",
+            SongFile(Concat({track(0, {wait48, note}), end}), HeaderWithTempo(120)), {0.5}},
         {"two tracks on two channels",
             SongFile(Concat({track(0, {wait24, note}), track(1, {wait72, note}), end}),
                 HeaderWithTempo(120, 0, 9)),
@@ -236,8 +240,8 @@ protected:
             for (int before = 0; before < note.Track; ++before)
                 alone = Concat({Bytes {0xF0, std::uint8_t(before), 0xF2}, alone});
             alone = Concat({alone, note.Event, Bytes {0xF2, 0xF9}});
-            const std::optional<double> leadIn
-                = FirstDifference(render(SoundOf(SongFile(alone, Bytes(file.begin(), file.begin() + 34)))), {});
+            const std::optional<double> leadIn = FirstDifference(
+                render(SoundOf(SongFile(alone, Bytes(file.begin(), file.begin() + 34)))), {});
             ASSERT_TRUE(leadIn.has_value());
             EXPECT_NEAR(*change - *leadIn, note.Tick * tickSeconds, kOnsetTolerance)
                 << "heard " << *leadIn << " s after its start";

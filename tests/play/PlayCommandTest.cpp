@@ -27,9 +27,11 @@ TEST(PlayCommand, QuestionsAndUsageErrors)
         {{"--help"}, 0, ""},
         {{}, 2, "kestro-play: no FILE given\n" + kUsage},
         {{"a.seq", "b.seq"}, 2, "kestro-play: one FILE only\n" + kUsage},
-        {{"--track", "9", "a.seq"}, 2, "kestro-play: --track needs a number from 1 to 8\n" + kUsage},
+        {{"--track", "9", "a.seq"}, 2,
+            "kestro-play: --track needs a number from 1 to 8\n" + kUsage},
         {{"--track=0", "a.seq"}, 2, "kestro-play: --track needs a number from 1 to 8\n" + kUsage},
-        {{"--from", "0", "a.seq"}, 2, "kestro-play: --from needs a measure number from 1\n" + kUsage},
+        {{"--from", "0", "a.seq"}, 2,
+            "kestro-play: --from needs a measure number from 1\n" + kUsage},
         {{"--from"}, 2, "kestro-play: --from needs a measure number from 1\n" + kUsage},
         {{"--soundfont"}, 2, "kestro-play: --soundfont needs a file name\n" + kUsage},
         {{"-o"}, 2, "kestro-play: -o needs a file name\n" + kUsage},
@@ -66,13 +68,15 @@ TEST(PlayCommand, FailuresSayWhatAndWhy)
     } rows[] = {
         {"a missing file", {"-o", out, (dir.Path() / "none.seq").string()},
             "kestro-play: " + (dir.Path() / "none.seq").string() + ": No such file or directory\n"},
-        {"a missing sound set", {"--soundfont", (dir.Path() / "none.sf2").string(), "-o", out, song},
+        {"a missing sound set",
+            {"--soundfont", (dir.Path() / "none.sf2").string(), "-o", out, song},
             "kestro-play: " + (dir.Path() / "none.sf2").string() + ": No such file or directory\n"},
-        {"a folder as the sound set", {"--soundfont", (dir.Path() / "folder").string(), "-o", out,
-                                          song},
+        {"a folder as the sound set",
+            {"--soundfont", (dir.Path() / "folder").string(), "-o", out, song},
             "kestro-play: " + (dir.Path() / "folder").string() + ": Is a directory\n"},
         {"an output in a missing folder", {"-o", (dir.Path() / "no/out.wav").string(), song},
-            "kestro-play: " + (dir.Path() / "no/out.wav").string() + ": No such file or directory\n"},
+            "kestro-play: " + (dir.Path() / "no/out.wav").string()
+                + ": No such file or directory\n"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -98,8 +102,9 @@ TEST(PlayCommand, NoSoundSetSaysWhatToInstall)
     const TempDir empty;
     const std::string folder = std::filesystem::path(kDefaultSoundSet).parent_path().string();
     const ProgramRun run = RunProgram("/usr/bin/unshare",
-        {"-rm", "sh", "-c", "mount --bind \"$1\" \"$2\" || exit 99; exec \"$3\" -o /dev/null \"$4\"",
-            "sh", empty.Path().string(), folder, KESTRO_PLAY, kDemo});
+        {"-rm", "sh", "-c",
+            "mount --bind \"$1\" \"$2\" || exit 99; exec \"$3\" -o /dev/null \"$4\"", "sh",
+            empty.Path().string(), folder, KESTRO_PLAY, kDemo});
     if (run.Status == 99 || (run.Status == 1 && run.Err.find("unshare") == 0))
         GTEST_SKIP() << "no mount namespace here: " << run.Err;
     EXPECT_EQ(run.Status, 1);

@@ -48,8 +48,8 @@ std::vector<CsvLine> Csv(const std::string &midiFile)
     for (std::string line; std::getline(in, line);) {
         const std::size_t first = line.find(", ");
         const std::size_t second = line.find(", ", first + 2);
-        lines.push_back({line.substr(0, first), std::stoll(line.substr(first + 2, second - first - 2)),
-            line.substr(second + 2)});
+        lines.push_back({line.substr(0, first),
+            std::stoll(line.substr(first + 2, second - first - 2)), line.substr(second + 2)});
     }
     return lines;
 }
@@ -65,9 +65,8 @@ TEST(PlayedMidi, IsTheExportOnAFinerGrid)
     } rows[] = {
         {"the demo", DemoBytes(), 0},
         // No measure marks: 48 ticks per quarter at tempo 60 are 20.8 ms each.
-        {"a coarse grid", SongFile({0xF0, 0x00, 0x30, 0x98, 0x3C, 0x64, 0xF2, 0xF9},
-                              HeaderWith({{11, 60}})),
-            0},
+        {"a coarse grid",
+            SongFile({0xF0, 0x00, 0x30, 0x98, 0x3C, 0x64, 0xF2, 0xF9}, HeaderWith({{11, 60}})), 0},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
