@@ -349,6 +349,8 @@ void TPianoRollWindow::ShowTransport()
     }
     if (state == TSongPlayer::TState::Stopped) {
         FFrames->stop();
+        FList.MarkLine(-1);
+        FCurrentLine = -1;
         FRoll->SetCursor(FSong.LoadedFile().empty() ? std::nullopt : std::optional(FStart));
         ShowPosition(FStart);
     } else if (!FFrames->isActive()) {
@@ -385,6 +387,7 @@ void TPianoRollWindow::MarkCurrentLine(std::int64_t tick)
         return;
     FCurrentLine = line;
     FList.selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    FList.MarkLine(line);
     FList.scrollTo(index);
 }
 

@@ -191,11 +191,15 @@ TEST_F(Playback, TheListFollowsTheSoundWithoutTouchingTheSelection)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return list->currentIndex().row() == lastSounded(player().Tick()); }, 2000));
     EXPECT_GE(list->currentIndex().row(), 8);
+    // Drawn apart from the selection.
+    EXPECT_TRUE(list->currentIndex().data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(list->model()->index(3, 0).data(Qt::BackgroundRole).isValid());
     EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
     const QModelIndexList selected = list->selectionModel()->selectedIndexes();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected.front().row(), 3);
     roll->Stop();
+    EXPECT_FALSE(list->currentIndex().data(Qt::BackgroundRole).isValid());
 }
 
 TEST_F(Playback, TheListsMenuPlaysAndStopsOpeningTheRoll)
