@@ -74,10 +74,12 @@ TEST(LivePlay, IsHeardAndCtrlCStopsItAtOnce)
     const TempDir dir;
     const std::string errors = (dir.Path() / "stderr").string();
     Background play({kDemo}, errors);
-    // Heard while it plays: the demo sounds from its start for seven seconds; a server may take
-    // up to a second for its first buffers.
-    const std::vector<std::int16_t> playing = server.Record(2500);
-    EXPECT_GT(PeakOf(playing), kHeard);
+    // Heard while it plays: the demo sounds from its start for seven seconds; a busy server may
+    // take a second or two for its first buffers.
+    int peak = 0;
+    for (int second = 0; second < 4 && peak <= kHeard; ++second)
+        peak = PeakOf(server.Record(1000));
+    EXPECT_GT(peak, kHeard);
 
     play.Signal(SIGINT);
     const int status = play.Wait();

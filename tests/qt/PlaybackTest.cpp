@@ -7,6 +7,7 @@
 #include "format/Timeline.h"
 #include "play/PlayPosition.h"
 #include "play/Synthesizer.h"
+#include "qt/ListBoxView.h"
 #include "qt/PianoRollWindow.h"
 #include "qt/SongPlayer.h"
 
@@ -192,7 +193,10 @@ TEST_F(Playback, TheListFollowsTheSoundWithoutTouchingTheSelection)
         [&] { return list->currentIndex().row() == lastSounded(player().Tick()); }, 2000));
     EXPECT_GE(list->currentIndex().row(), 8);
     // Drawn apart from the selection.
-    EXPECT_TRUE(list->currentIndex().data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(list->currentIndex().data(Qt::BackgroundRole).isValid())
+        << "state " << int(player().State()) << " tick " << player().Tick() << " marked "
+        << static_cast<TListBoxView *>(list)->MarkedLine() << " current "
+        << list->currentIndex().row();
     EXPECT_FALSE(list->model()->index(3, 0).data(Qt::BackgroundRole).isValid());
     EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
     const QModelIndexList selected = list->selectionModel()->selectedIndexes();
