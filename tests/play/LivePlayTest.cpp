@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -17,8 +18,8 @@ namespace {
 
 const std::string kDemo = KESTRO_EXAMPLES "/demo.seq";
 
-// A peak above this is heard (-30 dBFS): the demo's notes reach 2,800.
-constexpr int kHeard = 1000;
+// A peak above this is heard (-40 dBFS): the demo's notes reach 800 to 2,800 in any second.
+constexpr int kHeard = 300;
 constexpr int kSilence = 2;
 
 // kestro-play started in the background, its standard error into a file.
@@ -78,7 +79,7 @@ TEST(LivePlay, IsHeardAndCtrlCStopsItAtOnce)
     // take a second or two for its first buffers.
     int peak = 0;
     for (int second = 0; second < 4 && peak <= kHeard; ++second)
-        peak = PeakOf(server.Record(1000));
+        peak = std::max(peak, PeakOf(server.Record(1000)));
     EXPECT_GT(peak, kHeard);
 
     play.Signal(SIGINT);
