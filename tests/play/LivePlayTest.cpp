@@ -100,6 +100,16 @@ TEST(LivePlay, PlaysToItsEndAndExits)
     const ProgramRun run = RunProgram(KESTRO_PLAY, {"--track", "1", "--from", "4", kDemo});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
+
+    // On a terminal (script gives it one): the position on one line, rewritten in place, and a
+    // line break at the end. Track 1 alone ends at 6.8 s; bar 4 starts at 6.0 s.
+    const ProgramRun shown = RunProgram("/usr/bin/script",
+        {"-qfec", std::string(KESTRO_PLAY) + " --track 1 --from 4 '" + kDemo + "'", "/dev/null"});
+    EXPECT_EQ(shown.Status, 0) << shown.Out;
+    EXPECT_EQ(shown.Out.rfind("\rbar 4 \u00B7 0:06.0 / 0:06.8\033[K", 0), 0u) << shown.Out;
+    EXPECT_NE(shown.Out.find("\rbar 4 \u00B7 0:06.8 / 0:06.8\033[K\r\n"), std::string::npos)
+        << shown.Out;
+    EXPECT_EQ(shown.Out.find('\n'), shown.Out.size() - 1) << "one line";
 }
 
 TEST(LivePlay, WithoutASoundServerSaysWhy)

@@ -185,6 +185,7 @@ int RunPlay(const PlayOptions &options, std::FILE *err)
     }
     const bool terminal = isatty(fileno(err)) == 1;
     const timespec wait {0, 50'000'000};
+    std::string shown;
     while (!player.Quiet()) {
         if (const int signal = sigtimedwait(&ending, nullptr, &wait); signal > 0) {
             player.Stop();
@@ -193,9 +194,11 @@ int RunPlay(const PlayOptions &options, std::FILE *err)
             std::fflush(err);
             DieOf(signal);
         }
-        if (terminal) {
-            std::fprintf(err, "\r%s\033[K", PositionText(*sound, player.Tick()).c_str());
+        // The line is written again only when it changes: a tenth of a second at most.
+        if (std::string text = PositionText(*sound, player.Tick()); terminal && text != shown) {
+            std::fprintf(err, "\r%s\033[K", text.c_str());
             std::fflush(err);
+            shown = std::move(text);
         }
     }
     player.Stop();
