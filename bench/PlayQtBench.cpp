@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -43,9 +44,18 @@ double LongestGap(int milliseconds)
         last = now;
     });
     tick.start(1);
-    while (clock.elapsed() < milliseconds)
-        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
     return double(longest) / 1e6;
+}
+
+// Runs the event loop for `milliseconds`, as the program's own loop does.
+void Wait(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 struct PlayingWindow
@@ -80,12 +90,12 @@ void BM_QtPlayingCpu(benchmark::State &state)
         loading.start();
         while (window.View.Player()->State() != TSongPlayer::TState::Playing
             && loading.elapsed() < 20000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        LongestGap(500); // the server takes the first buffers
+            Wait(10);
+        Wait(2500); // the server takes the first buffers
         const double cpu = CpuSeconds();
         QElapsedTimer wall;
         wall.start();
-        LongestGap(4000);
+        Wait(4000);
         state.SetIterationTime(double(wall.nsecsElapsed()) / 1e9);
         state.counters["cpu_percent_of_a_core"]
             = 100 * (CpuSeconds() - cpu) / (wall.nsecsElapsed() / 1e9);

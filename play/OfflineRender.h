@@ -5,6 +5,7 @@
 #include "SongSound.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -19,9 +20,18 @@ struct RenderRequest
     bool Tail = true;
 };
 
-// Stereo frames at kSampleRate, left and right interleaved, from -1 to 1. The synthesizer is reset
-// before and after, and must play nothing else meanwhile.
+// Renders, handing each period of 64 stereo frames at kSampleRate (left and right interleaved, from
+// -1 to 1) to `take` as it is made. The synthesizer is reset before and after, and must play
+// nothing else meanwhile.
+void RenderSongTo(Synthesizer &synthesizer, const SongSound &sound, const RenderRequest &request,
+    const std::function<void(std::span<const float> period)> &take);
+
+// The whole render in memory.
 std::vector<float> RenderSong(
+    Synthesizer &synthesizer, const SongSound &sound, const RenderRequest &request = {});
+
+// The render as a 16-bit stereo WAV file's bytes, each period converted as it is made.
+std::vector<std::uint8_t> RenderWav(
     Synthesizer &synthesizer, const SongSound &sound, const RenderRequest &request = {});
 
 // Samples as 16-bit integers: rounded to the nearest, clipped.

@@ -73,6 +73,10 @@ std::variant<std::unique_ptr<Synthesizer>, PlayError> Synthesizer::Load(
     // so far, and a render is the same however fast it runs.
     fluid_settings_setstr(settings, "player.timing-source", "sample");
     fluid_settings_setint(settings, "synth.lock-memory", 0);
+    // The live output's buffer: two periods of 512 frames, 23 ms as FluidSynth's sixteen of 64,
+    // written to the server an eighth as often.
+    fluid_settings_setint(settings, "audio.period-size", 512);
+    fluid_settings_setint(settings, "audio.periods", 2);
     TakeFluidLog();
     synthesizer->FSynth = new_fluid_synth(settings);
     if (!synthesizer->FSynth)

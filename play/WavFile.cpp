@@ -19,9 +19,17 @@ void PutTag(std::vector<std::uint8_t> &out, const char (&tag)[5])
 
 std::vector<std::uint8_t> WavBytes(std::span<const std::int16_t> samples, int rate, int channels)
 {
-    const auto dataBytes = std::uint32_t(samples.size() * 2);
+    std::vector<std::uint8_t> out = WavHeader(std::uint32_t(samples.size() * 2), rate, channels);
+    out.reserve(out.size() + samples.size() * 2);
+    for (const std::int16_t sample : samples)
+        Put(out, std::uint16_t(sample), 2);
+    return out;
+}
+
+std::vector<std::uint8_t> WavHeader(std::uint32_t dataBytes, int rate, int channels)
+{
     std::vector<std::uint8_t> out;
-    out.reserve(44 + dataBytes);
+    out.reserve(44);
     PutTag(out, "RIFF");
     Put(out, 36 + dataBytes, 4);
     PutTag(out, "WAVE");
@@ -35,7 +43,5 @@ std::vector<std::uint8_t> WavBytes(std::span<const std::int16_t> samples, int ra
     Put(out, 16, 2); // bits per sample
     PutTag(out, "data");
     Put(out, dataBytes, 4);
-    for (const std::int16_t sample : samples)
-        Put(out, std::uint16_t(sample), 2);
     return out;
 }

@@ -7,3 +7,6 @@
 
 // `samples` interleaved over `channels`, at `rate` frames per second.
 std::vector<std::uint8_t> WavBytes(std::span<const std::int16_t> samples, int rate, int channels);
+
+// The 44 bytes before `dataBytes` bytes of samples.
+std::vector<std::uint8_t> WavHeader(std::uint32_t dataBytes, int rate, int channels);

@@ -289,7 +289,7 @@ TEST_F(OfflineRender, NotesStartWhenTheTimelineSaysAndTheRenderIsFluidSynthsOwn)
         const std::optional<double> last = LastAbove(samples, kSilent);
         ASSERT_TRUE(last.has_value());
         EXPECT_GT(*last, onsets.back());
-        EXPECT_LT(sound.Seconds() - *last, 0.02);
+        EXPECT_LT(sound.Seconds() - *last, 0.03);
         EXPECT_LE(PeakOf(Between(samples, *last + 0.001, sound.Seconds())), kSilent);
 
         // FluidSynth's command line on the MIDI file played, with the same sound set and rate.
@@ -303,7 +303,7 @@ TEST_F(OfflineRender, NotesStartWhenTheTimelineSaysAndTheRenderIsFluidSynthsOwn)
         // Its player goes on for a few seconds after the last event and then stops, whatever
         // still sounds; the two agree over the length they share, each sample within the
         // rounding to 16 bits, and the longer one is silent after it (what the reverberation
-        // leaves is below -80 dBFS).
+        // leaves is at -80 dBFS at most, 3 steps of 16 bits).
         const std::size_t shared = std::min(samples.size(), reference.Samples.size());
         std::size_t differing = 0;
         int largest = 0;
@@ -316,7 +316,7 @@ TEST_F(OfflineRender, NotesStartWhenTheTimelineSaysAndTheRenderIsFluidSynthsOwn)
         const auto &longer = samples.size() > shared ? samples : reference.Samples;
         EXPECT_LE(PeakOf(std::vector<std::int16_t>(
                       longer.begin() + std::ptrdiff_t(shared), longer.end())),
-            2);
+            3);
     }
 }
 

@@ -142,12 +142,11 @@ int RunRender(const PlayOptions &options, std::FILE *err)
     const std::unique_ptr<Synthesizer> synthesizer = LoadSynthesizer(options, err);
     if (!synthesizer)
         return 1;
-    std::vector<float> samples;
     const std::int64_t from = BarStart(*sound, options.FromBar);
     // A start past the song's end renders nothing.
-    if (from <= sound->EndTick)
-        samples = RenderSong(*synthesizer, *sound, {from, true});
-    const std::vector<std::uint8_t> wav = WavBytes(ToPcm16(samples), kSampleRate, 2);
+    const std::vector<std::uint8_t> wav = from <= sound->EndTick
+        ? RenderWav(*synthesizer, *sound, {from, true})
+        : WavHeader(0, kSampleRate, 2);
     const std::optional<WriteError> error = *options.Output == "-"
         ? WriteToStandardOutput(wav)
         : WriteFileInPlace(*options.Output, options.File, wav);
