@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <fcntl.h>
@@ -91,9 +92,10 @@ double RunProcess(std::vector<std::string> arguments)
         : -1;
 }
 
-// kestro-play -o and fluidsynth -ni -F on kestro-export's file, whole processes, in turn: the
-// sound set's load is in both.
-void BM_RenderProcess(benchmark::State &state, bool ours)
+// kestro-play -o and fluidsynth -ni -F on kestro-export's file, whole processes (the sound set's
+// load is in both), in turn within each iteration: the time is kestro-play's, the counters both
+// medians' and their ratio.
+void BM_RenderProcessAgainstFluidSynth(benchmark::State &state)
 {
     const std::string song = WriteTempFile("kestro-bench-eight.seq", EightTrackFile());
     const std::string midi = "/tmp/kestro-bench-eight.mid";
@@ -101,26 +103,30 @@ void BM_RenderProcess(benchmark::State &state, bool ours)
         state.SkipWithError("kestro-export failed");
         return;
     }
+    std::vector<double> ours;
+    std::vector<double> theirs;
     for (auto _ : state) {
-        const double seconds = ours
-            ? RunProcess({KESTRO_PLAY, "-o", "/tmp/kestro-bench-ours.wav", song})
-            : RunProcess({"fluidsynth", "-ni", "-F", "/tmp/kestro-bench-theirs.wav", "-r", "44100",
-                kDefaultSoundSet, midi});
-        if (seconds < 0) {
-            state.SkipWithError("the render failed");
+        ours.push_back(RunProcess({KESTRO_PLAY, "-o", "/tmp/kestro-bench-ours.wav", song}));
+        theirs.push_back(RunProcess({"fluidsynth", "-ni", "-F", "/tmp/kestro-bench-theirs.wav",
+            "-r", "44100", kDefaultSoundSet, midi}));
+        if (ours.back() < 0 || theirs.back() < 0) {
+            state.SkipWithError("a render failed");
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(ours.back());
     }
+    const auto median = [](std::vector<double> times) {
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    };
+    state.counters["kestro_play_ms"] = median(ours) * 1000;
+    state.counters["fluidsynth_ms"] = median(theirs) * 1000;
+    state.counters["ratio"] = median(ours) / median(theirs);
 }
-BENCHMARK_CAPTURE(BM_RenderProcess, kestro_play, true)
+BENCHMARK(BM_RenderProcessAgainstFluidSynth)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
-BENCHMARK_CAPTURE(BM_RenderProcess, fluidsynth_cli, false)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(7);
 
 // With the sound set loaded: from Start to the first buffer that holds the first note (its voice
 // is on once the audio thread has rendered it, and that buffer goes to the server next), and to
