@@ -41,6 +41,8 @@ bench: deps-test
 	cmake --build build-bench -j $(JOBS)
 	build-bench/bench/kestro_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	QT_QPA_PLATFORM=offscreen build-bench/bench/kestro_bench_qt --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	build-bench/bench/kestro_bench_play
+	QT_QPA_PLATFORM=offscreen build-bench/bench/kestro_bench_play_qt
 
 clean:
 	rm -rf $(BUILD)

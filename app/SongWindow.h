@@ -24,6 +24,8 @@ public:
     // the file.
     virtual std::span<const std::uint8_t, seqfile::kImageSize> LoadedImage() const = 0;
     virtual int LoadedLength() const = 0;
+    // How many loads have succeeded: a new count is a new song, even of the same file read again.
+    virtual std::uint32_t LoadCount() const = 0;
 
     // The list that shows the listing, and the track it lists: 1..8, or 0 before any listing.
     virtual TListBox &Listing() const = 0;

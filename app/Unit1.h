@@ -144,6 +144,7 @@ public:
     std::string LoadedFile() const override;
     std::span<const std::uint8_t, kImageSize> LoadedImage() const override;
     int LoadedLength() const override;
+    std::uint32_t LoadCount() const override;
     TListBox &Listing() const override;
     int ListedTrackNumber() const override;
     const seqfile::Event &ListedEvent(int line) const override;

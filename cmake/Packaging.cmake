@@ -21,12 +21,15 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for synthesizer sequencer data fil
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "kestro-read opens a sequencer data file of a hardware synthesizer and shows
 its song header and the events of any of its eight tracks, one line per
-event. kestro-dump prints the same texts on a terminal, as plain text or
-JSON.")
+event, draws a track as a piano roll and plays the song through FluidSynth.
+kestro-dump prints the same texts on a terminal, as plain text or JSON;
+kestro-export writes the song as a Standard MIDI File; kestro-play plays it
+or renders it to a WAV file.")
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipafont-gothic)
+# Playback needs a General MIDI sound set at /usr/share/sounds/sf2/default-GM.sf2.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, timgm6mb-soundfont | fluid-soundfont-gm")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

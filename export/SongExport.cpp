@@ -9,7 +9,7 @@
 #include <memory>
 
 SongExport ExportImage(std::span<const std::uint8_t, seqfile::kImageSize> image, int length,
-    std::optional<int> ticksPerQuarter)
+    std::optional<int> ticksPerQuarter, int onlyTrack, int tickScale)
 {
     const seqfile::SongHeader header = seqfile::DecodeHeader(image);
     const seqfile::TrackSplit split = seqfile::SplitTracks(seqfile::ByteView(image.data(), length));
@@ -20,10 +20,33 @@ SongExport ExportImage(std::span<const std::uint8_t, seqfile::kImageSize> image,
     result.Resolution = seqfile::InferResolution(song, header.TimeSig);
     result.TimeSig = header.TimeSig;
     result.Division = ticksPerQuarter.value_or(result.Resolution.TicksPerQuarter);
+    result.QuarterMicroseconds = MicrosecondsPerQuarter(header.Tempo);
+    if (onlyTrack >= 1 && onlyTrack <= seqfile::kTrackCount) {
+        for (std::size_t index = 0; index < song.Tracks.size(); ++index) {
+            if (int(index) + 1 != onlyTrack)
+                song.Tracks[index] = {};
+        }
+    }
+    if (tickScale > 1) {
+        for (seqfile::TrackTimeline &track : song.Tracks) {
+            for (seqfile::TimedEvent &event : track.Events) {
+                event.Tick *= tickScale;
+                event.Length *= tickScale;
+            }
+        }
+        result.Division *= tickScale;
+    }
     result.Smf = WriteSmf(header, song, result.Division);
     for (const seqfile::TrackTimeline &track : song.Tracks) {
-        result.Tracks += track.Sounds() ? 1 : 0;
+        if (!track.Sounds())
+            continue; // not written
+        ++result.Tracks;
         result.Notes += track.Notes;
+        for (const seqfile::TimedEvent &event : track.Events) {
+            const std::int64_t end = std::int64_t(event.Tick)
+                + (event.Kind == seqfile::TimedKind::Note ? event.Length : 0);
+            result.EndTick = std::max(result.EndTick, end);
+        }
     }
     return result;
 }

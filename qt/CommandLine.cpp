@@ -13,7 +13,7 @@ TCommandLine ParseCommandLine(int argc, const char *const argv[])
 {
     TCommandLine line;
     auto usageError = [&line](std::string error) {
-        line = {TCommandLine::TAction::UsageError, std::nullopt, std::move(error)};
+        line = {TCommandLine::TAction::UsageError, std::nullopt, std::move(error), {}};
         return line;
     };
     bool options = true;
@@ -24,9 +24,23 @@ TCommandLine ParseCommandLine(int argc, const char *const argv[])
             continue;
         }
         if (options && argument == "--help")
-            return {TCommandLine::TAction::ShowHelp, std::nullopt, {}};
+            return {TCommandLine::TAction::ShowHelp, std::nullopt, {}, {}};
         if (options && argument == "--version")
-            return {TCommandLine::TAction::ShowVersion, std::nullopt, {}};
+            return {TCommandLine::TAction::ShowVersion, std::nullopt, {}, {}};
+        if (options && (argument == "--soundfont" || argument.starts_with("--soundfont="))) {
+            std::string_view value;
+            if (argument == "--soundfont") {
+                if (i + 1 >= argc || !argv[i + 1])
+                    return usageError("option '--soundfont' needs a file");
+                value = argv[++i];
+            } else {
+                value = argument.substr(std::string_view("--soundfont=").size());
+            }
+            if (value.empty())
+                return usageError("option '--soundfont' needs a file");
+            line.SoundSet = std::string(value);
+            continue;
+        }
         if (options && argument.size() > 1 && argument[0] == '-')
             return usageError("unknown option '" + std::string(argument) + "'");
         if (line.File)
@@ -47,6 +61,8 @@ int AnswerCommandLine(const TCommandLine &line, std::ostream &out, std::ostream 
                "\n"
                "  --help     print this help and exit\n"
                "  --version  print the program's name and version and exit\n"
+               "  --soundfont SF  play with the sound set SF (.sf2, .sf3) instead of\n"
+               "             /usr/share/sounds/sf2/default-GM.sf2, for this run\n"
                "  --         take the next argument as FILE, even when it begins with '-'\n";
         break;
     case TCommandLine::TAction::ShowVersion:

@@ -13,11 +13,12 @@ struct TCommandLine
     TAction Action = TAction::OpenWindow;
     std::optional<std::string> File; // for OpenWindow: the file to load, as the argument has it
     std::string Error; // for UsageError: what was wrong
+    std::string SoundSet = {}; // for OpenWindow: --soundfont's file; empty for the default
 };
 
-// `--help` and `--version` answer at once; `--` makes the next argument the file whatever it looks
-// like; any other argument beginning with '-' (but "-" itself) is an unknown option; a second file
-// is one too many.
+// `--help` and `--version` answer at once; `--soundfont FILE` (or `--soundfont=FILE`) chooses the
+// sound set for playback; `--` makes the next argument the file whatever it looks like; any other
+// argument beginning with '-' (but "-" itself) is an unknown option; a second file is one too many.
 TCommandLine ParseCommandLine(int argc, const char *const argv[]);
 
 // Prints the answer to a question on `out`, or the usage error on `err`, and returns the exit

@@ -7,6 +7,7 @@
 #include "MidiExport.h"
 #include "PianoRollWindow.h"
 #include "QtPlatform.h"
+#include "SongPlayer.h"
 #include "WindowFont.h"
 #include "app/SongWindow.h"
 #include "ui/Dialogs.h"
@@ -95,7 +96,8 @@ TFormView::TFormView(TForm &form, QWidget *parent)
 
 TFormView::~TFormView()
 {
-    delete FPianoRoll; // it follows the list, which goes first otherwise
+    delete FPianoRoll; // it follows the list, which goes first otherwise; the sound stops
+    delete FPlayer;
     FForm.SetObserver(nullptr);
     for (TOpenDialog *dialog : FDialogs)
         dialog->SetChooser(nullptr);
@@ -215,6 +217,7 @@ void TFormView::OfferPianoRoll()
 {
     if (!FListing)
         return;
+    FPlayer = new TSongPlayer(this);
     auto *roll = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
     connect(roll, &QShortcut::activated, this, &TFormView::ShowPianoRoll);
     FListing->SetMenuExtension([this](QMenu &menu) {
@@ -225,7 +228,37 @@ void TFormView::OfferPianoRoll()
         QAction *save = menu.addAction(tr("&Export MIDI\u2026"));
         save->setEnabled(!FSong->LoadedFile().empty());
         connect(save, &QAction::triggered, this, &TFormView::ExportMidi);
+        menu.addSeparator();
+        const bool stopped = FPlayer->State() == TSongPlayer::TState::Stopped;
+        QAction *play = menu.addAction(tr("Play"));
+        play->setEnabled(stopped && !FSong->LoadedFile().empty());
+        connect(play, &QAction::triggered, this, &TFormView::Play);
+        QAction *stop = menu.addAction(tr("Stop"));
+        stop->setEnabled(!stopped);
+        connect(stop, &QAction::triggered, this, &TFormView::StopPlaying);
     });
+}
+
+void TFormView::Play()
+{
+    if (!FListing)
+        return;
+    ShowPianoRoll();
+    FPianoRoll->Play();
+}
+
+void TFormView::StopPlaying()
+{
+    if (FPianoRoll)
+        FPianoRoll->Stop();
+    else if (FPlayer)
+        FPlayer->Stop();
+}
+
+void TFormView::SetSoundSet(const std::string &path)
+{
+    if (FPlayer)
+        FPlayer->SetSoundSet(path);
 }
 
 void TFormView::ShowPianoRoll()
@@ -233,7 +266,7 @@ void TFormView::ShowPianoRoll()
     if (!FListing)
         return;
     if (!FPianoRoll) {
-        FPianoRoll = new TPianoRollWindow(*FSong, *FListing, this);
+        FPianoRoll = new TPianoRollWindow(*FSong, *FListing, *FPlayer, this);
         // Beside the main window where the screen has room, so that both can be seen.
         const QRect frame = frameGeometry();
         if (screen() && frame.right() + FPianoRoll->width() < screen()->availableGeometry().right())

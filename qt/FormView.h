@@ -1,8 +1,8 @@
 // A form on screen: one widget per component, made from the form's control objects after the form
 // has read its description, in the order of creation. A form that opens files by name
 // (TForm::FileOpener) takes a file dropped anywhere on it, and the Open key clicks its open button.
-// A form that offers a song (TSongWindow) gets the piano roll and the MIDI export beside its
-// listing.
+// A form that offers a song (TSongWindow) gets the piano roll, the MIDI export and playback beside
+// its listing.
 #pragma once
 
 #include "ui/Forms.h"
@@ -15,6 +15,7 @@
 
 class TListBoxView;
 class TPianoRollWindow;
+class TSongPlayer;
 class TSongWindow;
 class TRadioButtonView;
 class TOpenDialog;
@@ -39,6 +40,13 @@ public:
     void ShowPianoRoll();
     void ExportMidi();
     TPianoRollWindow *PianoRoll() const; // null while it is closed
+
+    // Playback of the loaded song, through the roll (opened for it): Play and Stop as its button.
+    void Play();
+    void StopPlaying();
+    // The sound set for this run (--soundfont); empty for the default.
+    void SetSoundSet(const std::string &path);
+    TSongPlayer *Player() const { return FPlayer; } // null for a form that offers no song
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -70,4 +78,5 @@ private:
     std::vector<TOpenDialog *> FDialogs;
     TListBoxView *FListing = nullptr; // the view of the song's listing
     QPointer<TPianoRollWindow> FPianoRoll;
+    TSongPlayer *FPlayer = nullptr; // a child of the view
 };

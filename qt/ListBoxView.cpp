@@ -3,6 +3,7 @@
 #include "ControlViews.h"
 #include "format/Cp932.h"
 
+#include <QBrush>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 TListBoxModel::TListBoxModel(const TListBox &list, QObject *parent)
     : QAbstractListModel(parent)
@@ -31,7 +33,20 @@ QVariant TListBoxModel::data(const QModelIndex &index, int role) const
         return QString::fromStdString(Cp932ToUtf8((*FList.Items())[index.row()]));
     if (role == Qt::ToolTipRole && FToolTip)
         return FToolTip(index.row());
+    if (role == Qt::BackgroundRole && index.row() == FMarked)
+        return QBrush(QColor(255, 236, 160)); // a light amber, apart from the selection's colour
     return QVariant();
+}
+
+void TListBoxModel::SetMarked(int row)
+{
+    if (row == FMarked)
+        return;
+    const int before = std::exchange(FMarked, row);
+    for (const int changed : {before, row}) {
+        if (changed >= 0 && changed < FRows)
+            emit dataChanged(index(changed, 0), index(changed, 0), {Qt::BackgroundRole});
+    }
 }
 
 Qt::ItemFlags TListBoxModel::flags(const QModelIndex &index) const
@@ -47,6 +62,7 @@ void TListBoxModel::Follow(TChange change)
     if (change == TChange::Items) {
         beginResetModel();
         FRows = count;
+        FMarked = -1;
         endResetModel();
     } else if (change == TChange::ItemAdded && count > FRows) {
         beginInsertRows(QModelIndex(), FRows, count - 1);

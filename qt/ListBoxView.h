@@ -33,9 +33,14 @@ public:
 
     void Follow(TChange change);
 
+    // The row drawn on a background of its own (the line playback has reached); -1 for none.
+    void SetMarked(int row);
+    int Marked() const { return FMarked; }
+
 private:
     const TListBox &FList;
     int FRows = 0;
+    int FMarked = -1;
     std::function<QString(int row)> FToolTip;
 };
 
@@ -64,6 +69,9 @@ public:
 
     TListBox &Control() const { return FList; }
     void SetToolTips(std::function<QString(int row)> tip) { FModel->SetToolTips(std::move(tip)); }
+    // Marks a line apart from the selection, on a background of its own; -1 for none.
+    void MarkLine(int row) { FModel->SetMarked(row); }
+    int MarkedLine() const { return FModel->Marked(); }
 
     // The selected lines, or all of them, in list order, each ending with a line break; empty when
     // there is none.

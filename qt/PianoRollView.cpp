@@ -196,10 +196,54 @@ void TPianoRollView::GoToNote(int note)
         verticalScrollBar()->setValue(rect.Y - area.height() / 2);
 }
 
+void TPianoRollView::GoToStart()
+{
+    horizontalScrollBar()->setValue(0);
+}
+
+void TPianoRollView::SetSongEnd(std::int64_t tick)
+{
+    if (tick == FSongEnd)
+        return;
+    FSongEnd = tick;
+    UpdateScrollBars();
+}
+
+std::int64_t TPianoRollView::TickAtViewport(int x) const
+{
+    const double column = x - NotesArea().left() + horizontalScrollBar()->value();
+    return std::max<std::int64_t>(0, std::int64_t(std::floor(column / FScale.TickWidth)));
+}
+
+QRect TPianoRollView::CursorRect(std::int64_t tick) const
+{
+    const int x = NotesArea().left() + TickX(tick, FScale) - horizontalScrollBar()->value();
+    return QRect(x - 1, 0, 3, viewport()->height());
+}
+
+void TPianoRollView::SetCursor(std::optional<std::int64_t> tick, bool follow)
+{
+    if (tick == FCursor)
+        return;
+    if (FCursor)
+        viewport()->update(CursorRect(*FCursor));
+    FCursor = tick;
+    if (!tick)
+        return;
+    const QRect area = NotesArea();
+    const int x = TickX(*tick, FScale);
+    QScrollBar *bar = horizontalScrollBar();
+    // A page on: the cursor comes in again near the left edge.
+    if (follow && (x < bar->value() || x >= bar->value() + area.width()))
+        bar->setValue(x - area.width() / 16);
+    viewport()->update(CursorRect(*tick));
+}
+
 void TPianoRollView::UpdateScrollBars()
 {
     const QRect area = NotesArea();
-    horizontalScrollBar()->setRange(0, std::max(0, FLayout.Width + kEndRoom - area.width()));
+    const int width = std::max(FLayout.Width, TickX(FSongEnd, FScale));
+    horizontalScrollBar()->setRange(0, std::max(0, width + kEndRoom - area.width()));
     horizontalScrollBar()->setPageStep(std::max(area.width(), 1));
     verticalScrollBar()->setRange(0, std::max(0, FLayout.Height - area.height()));
     verticalScrollBar()->setPageStep(std::max(area.height(), 1));
@@ -282,6 +326,7 @@ void TPianoRollView::paintEvent(QPaintEvent *)
     PaintKeys(painter, area);
     PaintRuler(painter, area);
     PaintLane(painter, area);
+    PaintCursor(painter, area);
 
     if (FLayout.Notes.empty()) {
         painter.setPen(palette().color(QPalette::WindowText));
@@ -366,8 +411,28 @@ void TPianoRollView::PaintLane(QPainter &painter, const QRect &area) const
     painter.restore();
 }
 
+void TPianoRollView::PaintCursor(QPainter &painter, const QRect &area) const
+{
+    if (!FCursor)
+        return;
+    const int x = area.left() + TickX(*FCursor, FScale) - horizontalScrollBar()->value();
+    if (x < area.left() || x > area.right())
+        return;
+    painter.save();
+    painter.setPen(QPen(QColor(220, 40, 30), 2));
+    painter.drawLine(x, 0, x, area.bottom() + kLaneHeight);
+    painter.restore();
+}
+
 void TPianoRollView::mousePressEvent(QMouseEvent *event)
 {
+    const QPoint point = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && point.y() < kRulerHeight
+        && point.x() >= NotesArea().left()) {
+        emit RulerClicked(TickAtViewport(point.x()));
+        event->accept();
+        return;
+    }
     if (event->button() == Qt::LeftButton) {
         const int note = NoteAtViewport(event->position().toPoint());
         if (note >= 0) {

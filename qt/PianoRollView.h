@@ -7,7 +7,9 @@
 
 #include <QAbstractScrollArea>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class TPianoRollView : public QAbstractScrollArea
@@ -51,10 +53,23 @@ public:
     // Multiplies the width of a tick, keeping the tick under viewport x `anchor` in place.
     void ZoomTime(double factor, int anchor = kKeysWidth);
     void GoToNote(int note);
+    // Back to tick 0, the notes' rows where they are.
+    void GoToStart();
+
+    // The playback cursor: a line across the notes and the ruler at `tick`, none when empty. With
+    // `follow` the view pages along to keep it in view.
+    void SetCursor(std::optional<std::int64_t> tick, bool follow = false);
+    std::optional<std::int64_t> Cursor() const { return FCursor; }
+    // The song's end: the view scrolls that far in time even where the track ends earlier.
+    void SetSongEnd(std::int64_t tick);
+    // The tick under a column of the viewport.
+    std::int64_t TickAtViewport(int x) const;
 
 signals:
     // A note was clicked, by the mouse or through assistive technology.
     void NoteClicked(int line);
+    // The ruler was clicked above `tick`.
+    void RulerClicked(std::int64_t tick);
 
 public slots:
     void ZoomIn() { ZoomTime(kZoomStep); }
@@ -79,6 +94,9 @@ private:
     void PaintKeys(class QPainter &painter, const QRect &area) const;
     void PaintRuler(QPainter &painter, const QRect &area) const;
     void PaintLane(QPainter &painter, const QRect &area) const;
+    void PaintCursor(QPainter &painter, const QRect &area) const;
+    // The viewport's columns where the cursor at `tick` is drawn.
+    QRect CursorRect(std::int64_t tick) const;
 
     seqfile::TrackTimeline FTrack;
     RollScale FScale;
@@ -88,4 +106,6 @@ private:
     int FTrackCount = 0;
     bool FFitPending = false; // a track came while the view had no size of its own yet
     std::function<QString(int, bool)> FNoteText;
+    std::optional<std::int64_t> FCursor;
+    std::int64_t FSongEnd = 0;
 };

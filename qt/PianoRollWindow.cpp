@@ -2,17 +2,27 @@
 
 #include "ListBoxView.h"
 #include "MidiExport.h"
+#include "SongPlayer.h"
 #include "app/SongWindow.h"
+#include "play/PlayPosition.h"
+#include "play/Synthesizer.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,13 +39,21 @@ QPushButton *Button(const QString &caption, const char *name, QWidget *parent)
 
 } // namespace
 
-TPianoRollWindow::TPianoRollWindow(TSongWindow &song, TListBoxView &list, QWidget *parent)
+TPianoRollWindow::TPianoRollWindow(
+    TSongWindow &song, TListBoxView &list, TSongPlayer &player, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , FSong(song)
     , FList(list)
+    , FPlayer(player)
     , FRoll(new TPianoRollView(this))
     , FExport(Button(tr("&Export MIDI\u2026"), "ExportMidi", this))
+    , FPlay(Button(tr("&Play"), "Play", this))
+    , FSolo(new QCheckBox(tr("S&olo"), this))
+    , FSounds(Button(tr("So&unds\u2026"), "Sounds", this))
+    , FPosition(new QLabel(this))
+    , FStatus(new QLabel(this))
     , FFooter(new QLabel(this))
+    , FFrames(new QTimer(this))
 {
     setObjectName("PianoRollWindow");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -43,20 +61,40 @@ TPianoRollWindow::TPianoRollWindow(TSongWindow &song, TListBoxView &list, QWidge
 
     auto *zoomIn = Button(tr("Zoom &In"), "ZoomIn", this);
     auto *zoomOut = Button(tr("Zoom &Out"), "ZoomOut", this);
+    FSolo->setObjectName("Solo");
+    FSolo->setAccessibleName(tr("Solo"));
+    FSolo->setToolTip(tr("Play only the listed track"));
+    FSounds->setToolTip(tr("Choose a General MIDI sound set (.sf2, .sf3) for this run"));
+    // Its text is its name, which assistive technology reads as it changes.
+    FPosition->setObjectName("PlayPosition");
+    FPosition->setMinimumWidth(FPosition->fontMetrics().horizontalAdvance("bar 000 \u00B7 "
+                                                                          "00:00.0 / 00:00.0"));
     auto *tools = new QHBoxLayout;
     tools->addWidget(FExport);
+    tools->addSpacing(12);
+    tools->addWidget(FPlay);
+    tools->addWidget(FSolo);
+    tools->addWidget(FSounds);
+    tools->addSpacing(8);
+    tools->addWidget(FPosition);
     tools->addStretch(1);
     tools->addWidget(zoomOut);
     tools->addWidget(zoomIn);
 
-    FFooter->setText(tr("Times as assumed: Short/Long Time advance the clock; see README.   "
-                        "Ctrl+wheel, Ctrl+plus/minus zoom; Shift+wheel scrolls; Home/End: "
-                        "first/last note"));
+    FStatus->setObjectName("PlayStatus");
+    FStatus->setWordWrap(true);
+    FStatus->hide();
+    FFooter->setText(tr("Times as assumed, in the roll and in playback: Short/Long Time advance "
+                        "the clock; see README.   Space: play/stop; a click on the ruler: start "
+                        "there; Home: back to the start; End: last note; Ctrl+wheel, "
+                        "Ctrl+plus/minus: zoom; Shift+wheel: scroll"));
     FFooter->setObjectName("RollFooter");
+    FFooter->setWordWrap(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 4);
     layout->addLayout(tools);
     layout->addWidget(FRoll, 1);
+    layout->addWidget(FStatus);
     layout->addWidget(FFooter);
 
     connect(FExport, &QPushButton::clicked, this, [this] { ExportMidi(this, FSong.LoadedFile()); });
@@ -68,9 +106,32 @@ TPianoRollWindow::TPianoRollWindow(TSongWindow &song, TListBoxView &list, QWidge
     key(QKeySequence::ZoomIn, [this] { FRoll->ZoomIn(); });
     key(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { FRoll->ZoomIn(); });
     key(QKeySequence::ZoomOut, [this] { FRoll->ZoomOut(); });
-    key(QKeySequence(Qt::Key_Home), [this] { FRoll->GoToNote(0); });
+    key(QKeySequence(Qt::Key_Home), [this] {
+        SetStart(0);
+        FRoll->GoToNote(0);
+        FRoll->GoToStart();
+    });
+    // Space is the roll's own: a focused button or check box keeps its Space.
+    auto *space = new QShortcut(QKeySequence(Qt::Key_Space), FRoll);
+    space->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(space, &QShortcut::activated, this, &TPianoRollWindow::PlayOrStop);
     key(QKeySequence(Qt::Key_End),
         [this] { FRoll->GoToNote(int(FRoll->Layout().Notes.size()) - 1); });
+
+    connect(FPlay, &QPushButton::clicked, this, &TPianoRollWindow::PlayOrStop);
+    connect(FSounds, &QPushButton::clicked, this, &TPianoRollWindow::ChooseSounds);
+    connect(FSolo, &QCheckBox::toggled, this, [this] {
+        if (FPlayer.State() != TSongPlayer::TState::Stopped) {
+            FSound = CurrentSound();
+            FPlayer.Replace(FSound);
+        }
+    });
+    connect(FRoll, &TPianoRollView::RulerClicked, this, &TPianoRollWindow::SetStart);
+    connect(&FPlayer, &TSongPlayer::StateChanged, this, &TPianoRollWindow::ShowTransport);
+    connect(&FPlayer, &TSongPlayer::Failed, this, &TPianoRollWindow::ShowStatus);
+    connect(FFrames, &QTimer::timeout, this, &TPianoRollWindow::FollowPlayer);
+    FLoadCount = FSong.LoadCount();
+    FSound = CurrentSound();
 
     FRoll->SetNoteText([this](int line, bool withBytes) { return LineText(line, withBytes); });
     connect(FRoll, &TPianoRollView::NoteClicked, this, &TPianoRollWindow::SelectLine);
@@ -80,6 +141,18 @@ TPianoRollWindow::TPianoRollWindow(TSongWindow &song, TListBoxView &list, QWidge
         &TPianoRollWindow::ShowSelection);
     FRoll->setFocus();
     Refresh();
+    ShowTransport();
+}
+
+TPianoRollWindow::~TPianoRollWindow()
+{
+    FPlayer.Stop();
+}
+
+void TPianoRollWindow::closeEvent(QCloseEvent *event)
+{
+    FPlayer.Stop();
+    QWidget::closeEvent(event);
 }
 
 void TPianoRollWindow::Refresh()
@@ -109,7 +182,26 @@ void TPianoRollWindow::Refresh()
     const QString empty
         = number > 0 ? tr("No notes in track %1").arg(number) : tr("No track is listed");
     FRoll->SetTrack(track, empty);
+    FTrack = std::move(track);
+    FCurrentLine = -1;
     ShowSelection();
+
+    // A new load is a new song: the sound stops and the next Play starts at its beginning.
+    // Another track changes only what is drawn, or what the solo plays.
+    if (FSong.LoadCount() != FLoadCount) {
+        FLoadCount = FSong.LoadCount();
+        FPlayer.Stop();
+        FSound = CurrentSound();
+        FStart = 0;
+    } else if (number != FListedTrack && FSolo->isChecked()
+        && FPlayer.State() != TSongPlayer::TState::Stopped) {
+        FSound = CurrentSound();
+        FPlayer.Replace(FSound);
+    }
+    FListedTrack = number;
+    FPlay->setEnabled(!file.empty());
+    FRoll->SetSongEnd(FSound.EndTick);
+    ShowTransport();
 }
 
 // Lines added one by one come in a burst: one redraw after it.
@@ -150,4 +242,163 @@ QString TPianoRollWindow::LineText(int line, bool withBytes) const
     if (withBytes)
         text += '\n' + index.data(Qt::ToolTipRole).toString();
     return text;
+}
+
+SongSound TPianoRollWindow::CurrentSound() const
+{
+    if (FSong.LoadedFile().empty())
+        return {};
+    return SoundOfImage(FSong.LoadedImage(), FSong.LoadedLength(),
+        FSolo->isChecked() ? FSong.ListedTrackNumber() : 0);
+}
+
+void TPianoRollWindow::Play()
+{
+    if (FSong.LoadedFile().empty() || FPlayer.State() != TSongPlayer::TState::Stopped)
+        return;
+    ShowStatus({});
+    FSound = CurrentSound();
+    FRoll->SetSongEnd(FSound.EndTick);
+    if (FStart > FSound.EndTick)
+        FStart = 0;
+    FPlayedFrom = FStart;
+    FPlayer.Play(FSound, FStart);
+}
+
+void TPianoRollWindow::Stop()
+{
+    if (FPlayer.State() == TSongPlayer::TState::Stopped)
+        return;
+    const bool playing = FPlayer.State() == TSongPlayer::TState::Playing;
+    const std::int64_t tick = FPlayer.Tick();
+    FPlayer.Stop();
+    // The next Play goes on from where the sound stopped.
+    if (playing)
+        SetStart(tick);
+}
+
+void TPianoRollWindow::PlayOrStop()
+{
+    if (FPlayer.State() == TSongPlayer::TState::Stopped)
+        Play();
+    else
+        Stop();
+}
+
+void TPianoRollWindow::SetStart(std::int64_t tick)
+{
+    FStart = std::max<std::int64_t>(tick, 0);
+    if (FPlayer.State() == TSongPlayer::TState::Stopped) {
+        FRoll->SetCursor(FStart);
+        ShowPosition(FStart);
+    } else {
+        FPlayedFrom = FStart;
+        FPlayer.Seek(FStart);
+    }
+}
+
+// Qt's own dialog, read only, as the others; the set chosen holds for this run.
+void TPianoRollWindow::ChooseSounds()
+{
+    QFileDialog dialog(this, tr("Sounds"));
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(
+        {tr("SoundFont sound sets (*.sf2 *.sf3)"), QFileDialog::tr("All files (*)")});
+    const std::string current = FPlayer.SoundSet().empty() ? kDefaultSoundSet : FPlayer.SoundSet();
+    const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(current)));
+    dialog.setDirectory(info.absoluteDir().exists() ? info.absolutePath() : QDir::homePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    FPlayer.SetSoundSet(QFile::encodeName(chosen).toStdString());
+    ShowStatus(tr("Sounds: %1").arg(QFileInfo(chosen).fileName()));
+    // What plays goes on with the new sounds from where it is.
+    if (FPlayer.State() != TSongPlayer::TState::Stopped) {
+        const std::int64_t tick = FPlayer.Tick();
+        FPlayer.Stop();
+        FStart = tick;
+        Play();
+    }
+}
+
+// Once a frame of the screen: the cursor, the position and the list's current line follow the
+// sound; the end of the song stops it and brings the cursor back to where it started.
+void TPianoRollWindow::FollowPlayer()
+{
+    if (FPlayer.State() != TSongPlayer::TState::Playing)
+        return;
+    if (FPlayer.Ended()) {
+        FPlayer.Stop();
+        SetStart(FPlayedFrom);
+        return;
+    }
+    const std::int64_t tick = FPlayer.Tick();
+    FRoll->SetCursor(tick, true);
+    ShowPosition(tick);
+    MarkCurrentLine(tick);
+}
+
+void TPianoRollWindow::ShowTransport()
+{
+    const TSongPlayer::TState state = FPlayer.State();
+    const QString caption = state == TSongPlayer::TState::Stopped ? tr("&Play") : tr("&Stop");
+    if (FPlay->text() != caption) {
+        FPlay->setText(caption);
+        FPlay->setAccessibleName(QString(caption).remove('&'));
+    }
+    if (state == TSongPlayer::TState::Loading) {
+        ShowStatus(tr("Loading sounds\u2026"));
+    } else if (FStatus->text() == tr("Loading sounds\u2026")) {
+        ShowStatus({});
+    }
+    if (state == TSongPlayer::TState::Stopped) {
+        FFrames->stop();
+        FList.MarkLine(-1);
+        FCurrentLine = -1;
+        FRoll->SetCursor(FSong.LoadedFile().empty() ? std::nullopt : std::optional(FStart));
+        ShowPosition(FStart);
+    } else if (!FFrames->isActive()) {
+        const qreal rate = screen() ? screen()->refreshRate() : 60;
+        FFrames->start(std::clamp(int(1000 / std::max<qreal>(rate, 1)), 8, 33));
+    }
+}
+
+void TPianoRollWindow::ShowPosition(std::int64_t tick)
+{
+    const QString text = FSong.LoadedFile().empty()
+        ? QString()
+        : QString::fromStdString(PositionText(FSound, tick));
+    if (FPosition->text() != text)
+        FPosition->setText(text);
+}
+
+// The list's current line is that of the listed track's last event sounded by now; the selection
+// stays the user's.
+void TPianoRollWindow::MarkCurrentLine(std::int64_t tick)
+{
+    const auto &events = FTrack.Events;
+    auto after = std::upper_bound(events.begin(), events.end(), tick,
+        [](std::int64_t at, const seqfile::TimedEvent &event) { return at < event.Tick; });
+    while (after != events.begin() && std::prev(after)->Kind == seqfile::TimedKind::Measure)
+        --after;
+    if (after == events.begin())
+        return;
+    const int line = std::prev(after)->Line;
+    if (line == FCurrentLine)
+        return;
+    const QModelIndex index = FList.model()->index(line, 0);
+    if (!index.isValid())
+        return;
+    FCurrentLine = line;
+    FList.selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    FList.MarkLine(line);
+    FList.scrollTo(index);
+}
+
+void TPianoRollWindow::ShowStatus(const QString &text)
+{
+    FStatus->setText(text);
+    FStatus->setVisible(!text.isEmpty());
 }

@@ -15,18 +15,22 @@ constexpr const char *kDesktopId = "io.github.kestro.KestroRead";
 
 } // namespace
 
-void InstallQtPlatform(TApplication &application, std::optional<std::string> fileToOpen)
+void InstallQtPlatform(
+    TApplication &application, std::optional<std::string> fileToOpen, std::string soundSet)
 {
     QApplication::setWindowIcon(QIcon(":/icons/kestro-read.png"));
     QGuiApplication::setDesktopFileName(kDesktopId);
-    application.SetMessageLoop(
-        [fileToOpen](TForm &mainForm) { RunMessageLoop(mainForm, fileToOpen); });
+    application.SetMessageLoop([fileToOpen, soundSet](TForm &mainForm) {
+        RunMessageLoop(mainForm, fileToOpen, soundSet);
+    });
     application.SetExceptionPresenter(ShowErrorBox);
 }
 
-void RunMessageLoop(TForm &mainForm, const std::optional<std::string> &fileToOpen)
+void RunMessageLoop(
+    TForm &mainForm, const std::optional<std::string> &fileToOpen, const std::string &soundSet)
 {
     TFormView view(mainForm);
+    view.SetSoundSet(soundSet);
     view.show();
     if (fileToOpen)
         view.OpenFileLater(*fileToOpen);

@@ -23,6 +23,6 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName("kestro-read");
     TApplication application;
     Application = &application;
-    InstallQtPlatform(application, line.File);
+    InstallQtPlatform(application, line.File, line.SoundSet);
     return RunKestroRead();
 }

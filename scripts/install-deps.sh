@@ -5,13 +5,14 @@ set -euo pipefail
 
 run_packages=(
     build-essential cmake ninja-build pkg-config nlohmann-json3-dev
-    qt6-base-dev fonts-ipafont-gothic
+    qt6-base-dev fonts-ipafont-gothic libfluidsynth-dev timgm6mb-soundfont
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth imagemagick at-spi2-core dbus-daemon midicsv
     clang libclang-rt-14-dev valgrind clang-format
     appstream man-db lintian dpkg-dev file
+    fluidsynth pulseaudio pulseaudio-utils sox
 )
 
 packages=("${run_packages[@]}")
@@ -25,9 +26,11 @@ fi
 if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
     echo "This script installs Debian packages with apt-get, which this system does not have." \
         "Install instead, with your system's package manager: a C++20 compiler, CMake 3.25 or" \
-        "later, Ninja, Qt 6.2 or later (Widgets), nlohmann-json 3 and the IPA Gothic fonts; for" \
-        "the tests also GoogleTest with GoogleMock. Then build with the plain CMake commands of" \
-        "the README's \"Other systems\" section." >&2
+        "later, Ninja, Qt 6.2 or later (Widgets), nlohmann-json 3, the IPA Gothic fonts," \
+        "FluidSynth 2 (with its headers) and a General MIDI SoundFont at" \
+        "/usr/share/sounds/sf2/default-GM.sf2; for the tests also GoogleTest with GoogleMock," \
+        "the fluidsynth program, PulseAudio with its utilities (pactl, parec) and midicsv." \
+        "Then build with the plain CMake commands of the README's \"Other systems\" section." >&2
     exit 1
 fi
 

@@ -15,3 +15,9 @@ int TForm1::LoadedLength() const
 {
     return ImageLength;
 }
+
+// Every load that succeeds splits the tracks once, and only a load does.
+std::uint32_t TForm1::LoadCount() const
+{
+    return SplitCount;
+}

@@ -13,3 +13,9 @@ for binary in format_test ui_test song_test listing_test app_test dump_test expo
         --show-leak-kinds=definite,indirect \
         "${build}/tests/${binary}" --gtest_brief=1
 done
+# Of playback, the song made for FluidSynth and where a tick stands; the synthesizer's renders
+# are left to the sanitizer step, as they take minutes under memcheck.
+echo "--- valgrind play_test (PlayPosition)"
+valgrind --quiet --error-exitcode=99 --vgdb=no --leak-check=full \
+    --errors-for-leak-kinds=definite,indirect --show-leak-kinds=definite,indirect \
+    "${build}/tests/play_test" --gtest_brief=1 --gtest_filter='PlayPosition.*'

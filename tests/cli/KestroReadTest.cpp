@@ -24,6 +24,8 @@ const std::string kHelp = std::string(kUsage)
       "\n"
       "  --help     print this help and exit\n"
       "  --version  print the program's name and version and exit\n"
+      "  --soundfont SF  play with the sound set SF (.sf2, .sf3) instead of\n"
+      "             /usr/share/sounds/sf2/default-GM.sf2, for this run\n"
       "  --         take the next argument as FILE, even when it begins with '-'\n";
 
 TEST(KestroReadCommandLine, AnswersAndRefusesWithoutOpeningAWindow)
@@ -45,6 +47,10 @@ TEST(KestroReadCommandLine, AnswersAndRefusesWithoutOpeningAWindow)
             std::string("kestro-read: more than one file given\n") + kUsage},
         {{"a.seq", "b.seq"}, 2, "",
             std::string("kestro-read: more than one file given\n") + kUsage},
+        {{"--soundfont"}, 2, "",
+            std::string("kestro-read: option '--soundfont' needs a file\n") + kUsage},
+        {{"--soundfont="}, 2, "",
+            std::string("kestro-read: option '--soundfont' needs a file\n") + kUsage},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(testing::PrintToString(row.arguments));
@@ -70,6 +76,7 @@ TEST(KestroReadCommandLine, FileArgument)
         const char *name;
         std::vector<const char *> arguments; // after the program's name
         std::optional<std::string> file;
+        std::string soundSet = {};
     } rows[] = {
         {"no argument, empty window", {}, std::nullopt},
         {"a file", {"song.seq"}, "song.seq"},
@@ -79,6 +86,10 @@ TEST(KestroReadCommandLine, FileArgument)
         {"a single dash is a name", {"-"}, "-"},
         {"-- before a plain name", {"--", "song.seq"}, "song.seq"},
         {"a second -- is a name", {"--", "--"}, "--"},
+        {"a sound set", {"--soundfont", "my sounds.sf2", "song.seq"}, "song.seq", "my sounds.sf2"},
+        {"a sound set with =", {"--soundfont=FluidR3_GM.sf2"}, std::nullopt, "FluidR3_GM.sf2"},
+        {"a sound set after the file", {"song.seq", "--soundfont", "a.sf3"}, "song.seq", "a.sf3"},
+        {"after --, --soundfont is the file", {"--", "--soundfont"}, "--soundfont"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -87,6 +98,7 @@ TEST(KestroReadCommandLine, FileArgument)
         const TCommandLine line = ParseCommandLine(int(argv.size()), argv.data());
         EXPECT_EQ(line.Action, TCommandLine::TAction::OpenWindow);
         EXPECT_EQ(line.File, row.file);
+        EXPECT_EQ(line.SoundSet, row.soundSet);
     }
 }
 

@@ -339,7 +339,9 @@ TEST_F(Roll, NotesAreAccessibleChildrenThatPressLikeAClick)
     for (QPushButton *button : roll->findChildren<QPushButton *>())
         names << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
     names.sort();
-    EXPECT_EQ(names, QStringList({QString::fromUtf8("Export MIDI\u2026"), "Zoom In", "Zoom Out"}));
+    EXPECT_EQ(names,
+        QStringList({QString::fromUtf8("Export MIDI\u2026"), "Play",
+            QString::fromUtf8("Sounds\u2026"), "Zoom In", "Zoom Out"}));
 }
 
 } // namespace

@@ -1,0 +1,103 @@
+#include "LivePlayer.h"
+
+#include "FluidLog.h"
+#include "Synthesizer.h"
+
+#include <fluidsynth.h>
+#include <utility>
+
+namespace {
+
+// FluidSynth's drivers in the order they are tried: PulseAudio (which PipeWire also serves), then
+// the ALSA device.
+constexpr std::pair<const char *, const char *> kDrivers[] = {
+    {"pulseaudio", "PulseAudio"},
+    {"alsa", "ALSA"},
+};
+
+} // namespace
+
+LivePlayer::LivePlayer(Synthesizer &synthesizer)
+    : FSynthesizer(synthesizer)
+{ }
+
+LivePlayer::~LivePlayer()
+{
+    Stop();
+}
+
+std::optional<PlayError> LivePlayer::Start(const SongSound &sound, std::int64_t fromTick)
+{
+    Stop();
+    KeepFluidLog();
+    FScale = sound.TickScale;
+    FEndTick = sound.EndTick;
+    FPlayer = new_fluid_player(FSynthesizer.Synth());
+    if (!FPlayer || fluid_player_add_mem(FPlayer, sound.Smf.data(), sound.Smf.size()) != FLUID_OK) {
+        Stop();
+        return PlayError {PlayError::TKind::NoOutput, "sound output", TakeFluidLog()};
+    }
+    // Before the start: a playing player refuses a seek until its first period has read the
+    // file. Time passes only as the audio thread renders, from its first buffer.
+    if (fromTick > 0)
+        fluid_player_seek(FPlayer, int(fromTick * FScale));
+    fluid_player_play(FPlayer);
+
+    std::string why;
+    TakeFluidLog();
+    for (const auto &[driver, title] : kDrivers) {
+        fluid_settings_setstr(FSynthesizer.Settings(), "audio.driver", driver);
+        FDriver = new_fluid_audio_driver(FSynthesizer.Settings(), FSynthesizer.Synth());
+        if (FDriver) {
+            FDriverName = driver;
+            TakeFluidLog();
+            return std::nullopt;
+        }
+        std::string reason = TakeFluidLog();
+        if (reason.empty())
+            reason = "failed";
+        why += (why.empty() ? "" : "; ") + std::string(title) + ": " + reason;
+    }
+    Stop();
+    return PlayError {PlayError::TKind::NoOutput, "sound output", why};
+}
+
+void LivePlayer::Stop()
+{
+    // The audio thread ends first: nothing more is rendered or heard, and the player and the
+    // synthesizer are the caller's alone again.
+    if (FDriver) {
+        delete_fluid_audio_driver(FDriver);
+        FDriver = nullptr;
+    }
+    FDriverName.clear();
+    if (FPlayer) {
+        fluid_player_stop(FPlayer);
+        delete_fluid_player(FPlayer);
+        FPlayer = nullptr;
+        FSynthesizer.Reset();
+    }
+}
+
+void LivePlayer::Seek(std::int64_t tick)
+{
+    if (FPlayer)
+        fluid_player_seek(FPlayer, int(tick * FScale));
+}
+
+bool LivePlayer::Finished() const
+{
+    return !FPlayer || fluid_player_get_status(FPlayer) == FLUID_PLAYER_DONE;
+}
+
+bool LivePlayer::Quiet() const
+{
+    // FluidSynth's player itself ends a few seconds after the last event.
+    return (Finished() || Tick() > FEndTick)
+        && fluid_synth_get_active_voice_count(FSynthesizer.Synth()) == 0;
+}
+
+std::int64_t LivePlayer::Tick() const
+{
+    return FPlayer ? fluid_player_get_current_tick(FPlayer) / FScale : 0;
+}

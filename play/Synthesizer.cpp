@@ -1,0 +1,98 @@
+#include "Synthesizer.h"
+
+#include "FluidLog.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fluidsynth.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Why a sound set cannot be read, before FluidSynth tries: a FIFO or a device would block its
+// read, a folder gives no useful message. Empty when it can be read.
+std::string Unreadable(const std::string &path, int &error)
+{
+    struct stat info
+    {
+    };
+    error = 0;
+    if (stat(path.c_str(), &info) != 0) {
+        error = errno;
+        return std::strerror(error);
+    }
+    if (S_ISDIR(info.st_mode))
+        return std::strerror(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return "not a regular file";
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) {
+        error = errno;
+        return std::strerror(error);
+    }
+    // A sound set is a RIFF file (SoundFont 2 and 3, DLS): anything else is not tried, as the
+    // loaders would only complain in their own words on standard error.
+    char head[4] = {};
+    const ssize_t got = read(file, head, sizeof head);
+    close(file);
+    if (got != 4 || std::memcmp(head, "RIFF", 4) != 0)
+        return "not a SoundFont file";
+    return {};
+}
+
+} // namespace
+
+Synthesizer::~Synthesizer()
+{
+    if (FSynth)
+        delete_fluid_synth(FSynth);
+    if (FSettings)
+        delete_fluid_settings(FSettings);
+}
+
+std::variant<std::unique_ptr<Synthesizer>, PlayError> Synthesizer::Load(
+    const std::string &soundSet, const std::string &defaultSet)
+{
+    KeepFluidLog();
+    const std::string path = soundSet.empty() ? defaultSet : soundSet;
+    int error = 0;
+    if (const std::string why = Unreadable(path, error); !why.empty()) {
+        if (soundSet.empty() && error == ENOENT)
+            return PlayError {PlayError::TKind::NoSoundSet, path, why};
+        return PlayError {PlayError::TKind::SoundSet, path, why};
+    }
+
+    std::unique_ptr<Synthesizer> synthesizer(new Synthesizer);
+    synthesizer->FSoundSet = path;
+    fluid_settings_t *settings = new_fluid_settings();
+    synthesizer->FSettings = settings;
+    fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
+    // The player's clock is the sound rendered, live as offline: the position is what was heard
+    // so far, and a render is the same however fast it runs.
+    fluid_settings_setstr(settings, "player.timing-source", "sample");
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
+    // The live output's buffer: two periods of 512 frames, 23 ms as FluidSynth's sixteen of 64,
+    // written to the server an eighth as often.
+    fluid_settings_setint(settings, "audio.period-size", 512);
+    fluid_settings_setint(settings, "audio.periods", 2);
+    TakeFluidLog();
+    synthesizer->FSynth = new_fluid_synth(settings);
+    if (!synthesizer->FSynth)
+        return PlayError {PlayError::TKind::SoundSet, path, TakeFluidLog()};
+    if (fluid_synth_sfload(synthesizer->FSynth, path.c_str(), 1) == FLUID_FAILED) {
+        std::string why = TakeFluidLog();
+        if (why.empty())
+            why = "not a SoundFont file";
+        return PlayError {PlayError::TKind::SoundSet, path, why};
+    }
+    TakeFluidLog();
+    return synthesizer;
+}
+
+void Synthesizer::Reset()
+{
+    fluid_synth_all_sounds_off(FSynth, -1);
+    fluid_synth_system_reset(FSynth);
+}

@@ -1,0 +1,148 @@
+// What plays is what kestro-export writes: the same events at the same times, on a grid of ticks
+// fine enough that FluidSynth's player starts each within a millisecond; and where a tick stands
+// as the user reads it.
+#include "ProgramRun.h"
+#include "TestFiles.h"
+#include "play/PlayPosition.h"
+#include "play/SongSound.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <set>
+#include <sstream>
+
+namespace {
+
+SongSound SoundOf(const Bytes &file, int onlyTrack = 0)
+{
+    const auto image = std::make_unique<std::array<std::uint8_t, seqfile::kImageSize>>();
+    const int length = int(std::min<std::size_t>(file.size(), seqfile::kImageSize));
+    std::copy_n(file.begin(), length, image->begin());
+    if (length < seqfile::kImageSize)
+        (*image)[std::size_t(length)] = 0xFF;
+    return SoundOfImage(*image, length, onlyTrack);
+}
+
+Bytes DemoBytes()
+{
+    const std::string text = ReadAll(KESTRO_EXAMPLES "/demo.seq");
+    return Bytes(text.begin(), text.end());
+}
+
+// midicsv's lines of a MIDI file, each split at its first two commas: track, tick, the rest.
+struct CsvLine
+{
+    std::string Track;
+    long long Tick = 0;
+    std::string Rest;
+};
+
+std::vector<CsvLine> Csv(const std::string &midiFile)
+{
+    const ProgramRun run = RunProgram(MIDICSV, {midiFile});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    std::vector<CsvLine> lines;
+    std::istringstream in(run.Out);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t first = line.find(", ");
+        const std::size_t second = line.find(", ", first + 2);
+        lines.push_back({line.substr(0, first),
+            std::stoll(line.substr(first + 2, second - first - 2)), line.substr(second + 2)});
+    }
+    return lines;
+}
+
+TEST(PlayedMidi, IsTheExportOnAFinerGrid)
+{
+    const TempDir dir;
+    const struct
+    {
+        const char *name;
+        Bytes file;
+        int onlyTrack;
+    } rows[] = {
+        {"the demo", DemoBytes(), 0},
+        // No measure marks: 48 ticks per quarter at tempo 60 are 20.8 ms each.
+        {"a coarse grid",
+            SongFile({0xF0, 0x00, 0x30, 0x98, 0x3C, 0x64, 0xF2, 0xF9}, HeaderWith({{11, 60}})), 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string song = dir.Write("song.seq", row.file);
+        const std::string exported = (dir.Path() / "exported.mid").string();
+        ASSERT_EQ(RunProgram(KESTRO_EXPORT, {"-o", exported, song}).Status, 0);
+        const SongSound sound = SoundOf(row.file, row.onlyTrack);
+        const std::string played = dir.Write("played.mid", sound.Smf);
+
+        // A tick of the file played is a millisecond at most.
+        EXPECT_LE(sound.QuarterMicroseconds / double(sound.Division * sound.TickScale), 1000.0);
+        EXPECT_GT(sound.TickScale, 1);
+        const std::vector<CsvLine> expected = Csv(exported);
+        const std::vector<CsvLine> actual = Csv(played);
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < actual.size(); ++i) {
+            SCOPED_TRACE(expected[i].Track + ", " + std::to_string(expected[i].Tick) + ", "
+                + expected[i].Rest);
+            EXPECT_EQ(actual[i].Track, expected[i].Track);
+            EXPECT_EQ(actual[i].Tick, expected[i].Tick * sound.TickScale);
+            if (expected[i].Rest.rfind("Header, ", 0) == 0) {
+                // The division, the header's last field, is that many times finer.
+                const std::size_t comma = expected[i].Rest.rfind(", ");
+                EXPECT_EQ(actual[i].Rest.substr(0, comma), expected[i].Rest.substr(0, comma));
+                EXPECT_EQ(std::stoll(actual[i].Rest.substr(comma + 2)),
+                    std::stoll(expected[i].Rest.substr(comma + 2)) * sound.TickScale);
+            } else {
+                EXPECT_EQ(actual[i].Rest, expected[i].Rest);
+            }
+        }
+    }
+}
+
+TEST(PlayedMidi, SoloIsTheConductorAndTheOneTrack)
+{
+    const SongSound solo = SoundOf(DemoBytes(), 2);
+    const SongSound whole = SoundOf(DemoBytes());
+    EXPECT_EQ(solo.Tracks, 1);
+    EXPECT_EQ(solo.Division, whole.Division);
+    EXPECT_EQ(solo.TickScale, whole.TickScale);
+    const TempDir dir;
+    const std::vector<CsvLine> lines = Csv(dir.Write("solo.mid", solo.Smf));
+    std::set<std::string> tracks;
+    for (const CsvLine &line : lines) {
+        if (line.Rest.rfind("Title_t", 0) == 0)
+            tracks.insert(line.Rest);
+    }
+    // The conductor is named for the song, the one track "Track 2".
+    EXPECT_EQ(tracks.count("Title_t, \"Track 2\""), 1u);
+    EXPECT_EQ(tracks.size(), 2u);
+}
+
+// The demo: 24 ticks per quarter note (measures of 96 ticks in 4/4), tempo 120, its last event at
+// tick 368 (7.66 s).
+TEST(PlayPosition, BarAndTimesAsTheUserReadsThem)
+{
+    const SongSound sound = SoundOf(DemoBytes());
+    ASSERT_EQ(sound.Division, 24);
+    ASSERT_EQ(sound.EndTick, 368);
+    const struct
+    {
+        std::int64_t tick;
+        const char *text;
+    } rows[] = {
+        {0, "bar 1 \u00B7 0:00.0 / 0:07.6"},
+        {95, "bar 1 \u00B7 0:01.9 / 0:07.6"},
+        {96, "bar 2 \u00B7 0:02.0 / 0:07.6"},
+        {200, "bar 3 \u00B7 0:04.1 / 0:07.6"},
+        {368, "bar 4 \u00B7 0:07.6 / 0:07.6"},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(PositionText(sound, row.tick), row.text) << row.tick;
+    EXPECT_EQ(BarStart(sound, 1), 0);
+    EXPECT_EQ(BarStart(sound, 3), 192);
+    EXPECT_EQ(TimeText(92.05), "1:32.0");
+    EXPECT_EQ(TimeText(3600), "60:00.0");
+}
+
+} // namespace
