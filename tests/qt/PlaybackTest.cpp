@@ -253,16 +253,27 @@ TEST_F(Playback, WhatStopsTheSoundAndWhatDoesNot)
     EXPECT_LE(PeakOf(server.Record(400)), kSilence);
 }
 
+// Track 1 holds a few notes, track 2 a note every 24 ticks for half a minute: what Solo plays is
+// heard long after the other track has ended, however slowly the sound starts.
+Bytes LongSecondTrack()
+{
+    Bytes area {0xF0, 0x00, 0x98, 0x3C, 0x40, 0x18, 0x98, 0x40, 0x40, 0x18, 0xF2, 0xF0, 0x01};
+    for (int i = 0; i < 120; ++i)
+        area.insert(area.end(), {0x98, std::uint8_t(48 + i % 24), 0x50, 0x18});
+    area.insert(area.end(), {0xF2, 0xF9});
+    return SongFile(area, QtSongHeader(3));
+}
+
 TEST_F(Playback, SoloPlaysTheListedTrackAlone)
 {
-    window.LoadThroughDialog(kDemo);
+    LoadDirectly(window.WriteFile("long.seq", LongSecondTrack()));
     TPianoRollWindow *roll = OpenRoll();
     ASSERT_NE(roll, nullptr);
     auto *solo = roll->findChild<QCheckBox *>("Solo");
     ASSERT_NE(solo, nullptr);
     roll->Play();
     ASSERT_TRUE(WaitPlaying());
-    EXPECT_EQ(player().Sound().Tracks, 3);
+    EXPECT_EQ(player().Sound().Tracks, 2);
     solo->click();
     EXPECT_EQ(player().State(), TState::Playing);
     EXPECT_EQ(player().Sound().Tracks, 1);
@@ -276,7 +287,7 @@ TEST_F(Playback, SoloPlaysTheListedTrackAlone)
     ASSERT_TRUE(WaitFlowing());
     EXPECT_GT(RmsOf(server.Record(500)), kHeard); // track 2 sounds all along
     solo->click();
-    EXPECT_EQ(player().Sound().Tracks, 3);
+    EXPECT_EQ(player().Sound().Tracks, 2);
     roll->Stop();
 }
 
