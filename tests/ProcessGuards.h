@@ -35,3 +35,5 @@ bool BecomeNobody();
 // Whether this process, not being root, reads `path` although it has no read permission (as a user
 // with the capability to read everything would). Linux only; false elsewhere.
 bool ReadsWithoutPermission(const std::string &path);
+// The same for writing into the folder `path`.
+bool WritesWithoutPermission(const std::string &path);

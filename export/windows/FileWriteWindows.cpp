@@ -2,6 +2,7 @@
 #include "export/FileWrite.h"
 #include "format/windows/WideText.h"
 
+#include <algorithm>
 #include <random>
 #include <windows.h>
 
@@ -94,6 +95,10 @@ bool HiddenFile::Create(const std::string &path, std::string &reason)
     // Beside the target, so that the rename stays on one volume; a name starting with a dot as on
     // Linux, and hidden from Explorer while it is written.
     const std::wstring full = winapi::LongPath(path);
+    if (winapi::NameTooLong(full + L"..XXXXXX")) { // as long as the hidden name
+        reason = winapi::ErrorText(ERROR_FILENAME_EXCED_RANGE);
+        return false;
+    }
     const std::size_t slash = full.find_last_of(L'\\');
     const std::wstring folder = slash == std::wstring::npos ? L"" : full.substr(0, slash + 1);
     const std::wstring name = full.substr(slash == std::wstring::npos ? 0 : slash + 1);

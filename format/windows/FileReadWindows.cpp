@@ -25,6 +25,10 @@ FileReader::~FileReader()
 bool FileReader::Open(const std::string &path, std::string &reason)
 {
     const std::wstring name = winapi::LongPath(path);
+    if (winapi::NameTooLong(name)) {
+        reason = winapi::ErrorText(ERROR_FILENAME_EXCED_RANGE);
+        return false;
+    }
     // Others may go on reading, writing, renaming or deleting the file while it is read.
     const HANDLE file = CreateFileW(name.c_str(), GENERIC_READ,
         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,

@@ -48,6 +48,21 @@ std::wstring LongPath(std::string_view utf8)
     return L"\\\\?\\" + path;
 }
 
+bool NameTooLong(const std::wstring &longPath)
+{
+    constexpr std::size_t kLongestPart = 255;
+    constexpr std::size_t kLongestPath = 32767;
+    if (longPath.size() > kLongestPath)
+        return true;
+    std::size_t part = 0;
+    for (const wchar_t c : longPath) {
+        part = c == L'\\' || c == L'/' ? 0 : part + 1;
+        if (part > kLongestPart)
+            return true;
+    }
+    return false;
+}
+
 std::string ErrorText(unsigned long code)
 {
     switch (code) {

@@ -17,6 +17,11 @@ std::string Utf8(std::wstring_view wide);
 // does a name that cannot be made whole.
 std::wstring LongPath(std::string_view utf8);
 
+// Whether the file system cannot take the name in its long form: a part of it longer than 255
+// characters, or the whole longer than 32767. The file functions say "not found" or "invalid
+// name" for it; Linux says "File name too long", and so do the programs.
+bool NameTooLong(const std::wstring &longPath);
+
 // What an error code of GetLastError says. An error that Linux knows too is told in the words of
 // the C library, as on Linux ("No such file or directory"), so that the programs print the same on
 // both systems; any other in the system's own words, without the full stop and line break that

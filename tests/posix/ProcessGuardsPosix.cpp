@@ -29,6 +29,11 @@ bool ReadsWithoutPermission(const std::string &path)
     return geteuid() != 0 && access(path.c_str(), R_OK) == 0;
 }
 
+bool WritesWithoutPermission(const std::string &path)
+{
+    return geteuid() != 0 && access(path.c_str(), W_OK) == 0;
+}
+
 NobodyRun RunAsNobody(const std::string &unreadable, const std::function<void()> &attempt)
 {
     if (geteuid() != 0) {

@@ -57,6 +57,11 @@ bool ReadsWithoutPermission(const std::string &)
     return false;
 }
 
+bool WritesWithoutPermission(const std::string &)
+{
+    return false;
+}
+
 NobodyRun RunAsNobody(const std::string &, const std::function<void()> &)
 {
     return NobodyRun::NotAllowed;

@@ -2,6 +2,8 @@
 // error as bytes. One source per system (posix/, windows/).
 #pragma once
 
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,3 +15,7 @@ std::vector<std::string> ToolArguments(int argc, char **argv);
 // file at Ctrl+Z. A Windows console shows the UTF-8 the programs print (Japanese names too) until
 // the program ends. Nothing to do on Linux.
 void PrepareStandardStreams();
+
+// Writes `size` bytes to `stream` as they are, after what the stream holds already. The system's
+// words for a failure; none when every byte was written.
+std::optional<std::string> WriteBytes(std::FILE *stream, const char *data, std::size_t size);

@@ -238,7 +238,7 @@ int RunDump(const DumpOptions &options, std::FILE *stream, std::FILE *err)
     int status = 0;
     bool first = true;
     for (const std::string &name : options.Files) {
-        if (out.Error() != 0)
+        if (out.Failed())
             break; // nothing more can be written
         if (const auto error = file.Read(name)) {
             out.Flush(); // keep the order of what goes to both streams
@@ -257,8 +257,8 @@ int RunDump(const DumpOptions &options, std::FILE *stream, std::FILE *err)
         first = false;
     }
     out.Flush();
-    if (out.Error() != 0) {
-        std::fprintf(err, "kestro-dump: write error: %s\n", std::strerror(out.Error()));
+    if (out.Failed()) {
+        std::fprintf(err, "kestro-dump: write error: %s\n", out.Error().c_str());
         return 1;
     }
     return status;

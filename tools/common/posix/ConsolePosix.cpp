@@ -2,9 +2,19 @@
 // code only.
 #include "tools/common/Console.h"
 
+#include <cerrno>
+#include <cstring>
+
 std::vector<std::string> ToolArguments(int argc, char **argv)
 {
     return std::vector<std::string>(argv, argv + argc);
 }
 
 void PrepareStandardStreams() { }
+
+std::optional<std::string> WriteBytes(std::FILE *stream, const char *data, std::size_t size)
+{
+    if (size > 0 && std::fwrite(data, 1, size, stream) != size)
+        return std::string(std::strerror(errno != 0 ? errno : EIO));
+    return std::nullopt;
+}

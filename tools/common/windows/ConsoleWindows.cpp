@@ -3,10 +3,12 @@
 #include "format/windows/WideText.h"
 #include "tools/common/Console.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
+#include <shellapi.h>
 #include <windows.h>
 
 namespace {
@@ -51,4 +53,21 @@ void PrepareStandardStreams()
         SetConsoleOutputCP(CP_UTF8);
         std::atexit(RestoreConsoleOutputCodePage);
     }
+}
+
+// Past the C library, whose errors tell a pipe that nobody reads as an invalid argument.
+std::optional<std::string> WriteBytes(std::FILE *stream, const char *data, std::size_t size)
+{
+    std::fflush(stream);
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    for (std::size_t done = 0; done < size;) {
+        DWORD wrote = 0;
+        if (!WriteFile(handle, data + done, DWORD(std::min<std::size_t>(size - done, 1u << 30)),
+                &wrote, nullptr))
+            return winapi::ErrorText(GetLastError());
+        if (wrote == 0)
+            return winapi::ErrorText(ERROR_WRITE_FAULT);
+        done += wrote;
+    }
+    return std::nullopt;
 }
