@@ -3,6 +3,7 @@
 #include "format/FileRead.h"
 
 #include <io.h>
+
 #include <windows.h>
 
 namespace seqfile {

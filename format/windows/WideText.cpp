@@ -2,6 +2,7 @@
 #include "WideText.h"
 
 #include <vector>
+
 #include <windows.h>
 
 namespace winapi {

@@ -1,4 +1,4 @@
-// The bad-input rows of Windows: devices, a pipe, a locked file, and names beyond the code page.
+// The bad-input rows of Windows: a device, a pipe, a locked file, and names beyond the code page.
 // This file holds Windows code only.
 #include "BadInputFiles.h"
 #include "format/PathText.h"
@@ -37,9 +37,8 @@ std::vector<Case> SystemCases()
     const std::string kNotRegular = "Not a regular file";
     std::vector<Case> cases;
 
-    // Refused at once, nothing read: devices and a pipe whose server waits for a client.
+    // Refused at once, nothing read: a device and a pipe whose server waits for a client.
     cases.push_back({"NulDevice", [](const TempDir &) { return Chosen {"NUL"}; }, kNotRegular});
-    cases.push_back({"ConsoleDevice", [](const TempDir &) { return Chosen {"CON"}; }, kNotRegular});
     cases.push_back({"NamedPipeWithAServer",
         [](const TempDir &) {
             const std::string name

@@ -2,6 +2,7 @@
 #include "ProcessGuards.h"
 
 #include <cstdio>
+
 #include <windows.h>
 
 namespace {

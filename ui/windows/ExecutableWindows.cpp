@@ -2,6 +2,7 @@
 #include "ui/Executable.h"
 
 #include <vector>
+
 #include <windows.h>
 
 namespace {

@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
-#include <shellapi.h>
+
 #include <windows.h>
+
+#include <shellapi.h>
 
 namespace {
 
