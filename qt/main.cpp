@@ -1,6 +1,6 @@
 // The program's entry: the window of the control layer, drawn by Qt.
+#include "app/CommandLine.h"
 #include "app/Startup.h"
-#include "qt/CommandLine.h"
 #include "qt/QtPlatform.h"
 #include "ui/Forms.h"
 

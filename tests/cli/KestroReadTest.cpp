@@ -1,7 +1,7 @@
 // kestro-read's command line: the questions it answers without a display and the arguments it
 // refuses, run as a user runs them; and which argument becomes the file to open.
 #include "ProgramRun.h"
-#include "qt/CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
 

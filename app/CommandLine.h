@@ -1,5 +1,5 @@
-// The viewer's command line: at most one file to open, or a question about the program. It is read
-// before Qt starts, so that the questions are answered without a display.
+// The viewer's command line: at most one file to open, or a question about the program. A view's
+// main reads it before its toolkit starts, so that the questions are answered without a display.
 #pragma once
 
 #include <optional>
