@@ -26,6 +26,9 @@ start)
     export DISPLAY="$(cat "$display_file")"
     wineserver -p </dev/null >/dev/null 2>&1
     wine wineboot --init </dev/null >/dev/null 2>&1
+    # Windows that no window manager of the X display handles, Wine drawing their frames as
+    # Windows does: none stands between a test and its windows, and none keeps them waiting.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
     ;;
 end)
     wineserver -k </dev/null >/dev/null 2>&1 || true

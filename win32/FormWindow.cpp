@@ -175,11 +175,22 @@ void TFormWindow::ApplyDpi(int dpi)
         if (view)
             view->Place(dpi, FFont);
     }
-    RECT frame {0, 0, Scaled(FForm.ClientWidth(), dpi), Scaled(FForm.ClientHeight(), dpi)};
+    const int width = Scaled(FForm.ClientWidth(), dpi);
+    const int height = Scaled(FForm.ClientHeight(), dpi);
+    RECT frame {0, 0, width, height};
     AdjustWindowRectExForDpi(&frame, DWORD(GetWindowLongPtrW(FWindow, GWL_STYLE)), FALSE,
         DWORD(GetWindowLongPtrW(FWindow, GWL_EXSTYLE)), UINT(dpi));
     SetWindowPos(FWindow, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Where the system draws the frame at other metrics than it computes (Wine does), the client
+    // area comes out otherwise: the frame is grown or shrunk by the difference.
+    RECT client {};
+    GetClientRect(FWindow, &client);
+    if (client.right != width || client.bottom != height) {
+        SetWindowPos(FWindow, nullptr, 0, 0, frame.right - frame.left + width - client.right,
+            frame.bottom - frame.top + height - client.bottom,
+            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     InvalidateRect(FWindow, nullptr, TRUE);
 }
 

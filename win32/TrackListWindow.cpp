@@ -183,8 +183,10 @@ void TListBoxWindow::TrackTip(POINT point)
     tool.uId = kTipTool;
     if (line >= 0)
         ListView_GetItemRect(Handle(), line, &tool.rect, LVIR_BOUNDS);
-    SendMessageW(FTip, TTM_POP, 0, 0);
+    // Off and on again: the tooltip forgets the line it showed and asks for the new one's text.
+    SendMessageW(FTip, TTM_ACTIVATE, FALSE, 0);
     SendMessageW(FTip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(FTip, TTM_ACTIVATE, TRUE, 0);
 }
 
 // A list box that was cleared and filled shows its first line and has no selection.
