@@ -356,12 +356,6 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0; // IDOK and IDCANCEL of the dialog keys close nothing
     }
-    case WM_NOTIFY: {
-        auto &header = *reinterpret_cast<NMHDR *>(lParam);
-        if (auto *list = dynamic_cast<TListBoxWindow *>(ViewOf(int(header.idFrom))))
-            return list->Notify(header);
-        return 0;
-    }
     case WM_MEASUREITEM: {
         auto &measure = *reinterpret_cast<MEASUREITEMSTRUCT *>(lParam);
         if (auto *list = dynamic_cast<TListBoxWindow *>(ViewOf(int(measure.CtlID)))) {

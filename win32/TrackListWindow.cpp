@@ -5,6 +5,8 @@
 #include "format/Cp932.h"
 #include "format/windows/WideText.h"
 
+#include <algorithm>
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -16,9 +18,9 @@ constexpr int kTextIndent = 2; // pixels at 96 dpi between a row's left edge and
 
 HWND CreateList(HWND parent, int id)
 {
-    return CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
-        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_VSCROLL | LVS_REPORT | LVS_OWNERDATA
-            | LVS_OWNERDRAWFIXED | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS,
+    return CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_VSCROLL | LBS_NODATA | LBS_OWNERDRAWFIXED
+            | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT | LBS_DISABLENOSCROLL,
         0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
         GetModuleHandleW(nullptr), nullptr);
 }
@@ -29,12 +31,6 @@ TListBoxWindow::TListBoxWindow(TListBox &list, HWND parent, int id)
     : TControlWindow(list, CreateList(parent, id))
     , FList(list)
 {
-    ListView_SetExtendedListViewStyle(Handle(), LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
-    LVCOLUMNW column {};
-    column.mask = LVCF_WIDTH;
-    column.cx = 0;
-    ListView_InsertColumn(Handle(), 0, &column);
-
     FTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent, nullptr,
         GetModuleHandleW(nullptr), nullptr);
@@ -49,7 +45,7 @@ TListBoxWindow::TListBoxWindow(TListBox &list, HWND parent, int id)
 
     SetWindowSubclass(Handle(), Subclass, 0, reinterpret_cast<DWORD_PTR>(this));
     FRows = list.Items()->Count();
-    ListView_SetItemCountEx(Handle(), FRows, 0);
+    SendMessageW(Handle(), LB_SETCOUNT, WPARAM(FRows), 0);
 }
 
 TListBoxWindow::~TListBoxWindow()
@@ -62,16 +58,8 @@ TListBoxWindow::~TListBoxWindow()
 void TListBoxWindow::Place(int dpi, TFormFont &fonts)
 {
     FDpi = dpi;
-    // A new font makes the list view measure its rows again.
     TControlWindow::Place(dpi, fonts);
-    FitColumn();
-}
-
-void TListBoxWindow::FitColumn()
-{
-    RECT client {};
-    GetClientRect(Handle(), &client);
-    ListView_SetColumnWidth(Handle(), 0, client.right);
+    SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, Scaled(FList.ItemHeight(), dpi));
 }
 
 void TListBoxWindow::Measure(MEASUREITEMSTRUCT &measure) const
@@ -88,66 +76,44 @@ std::wstring TListBoxWindow::LineText(int line) const
 
 void TListBoxWindow::Draw(const DRAWITEMSTRUCT &draw) const
 {
-    const bool selected = (draw.itemState & ODS_SELECTED) != 0;
     const bool focused = GetFocus() == Handle();
-    int background = COLOR_WINDOW;
-    int foreground = COLOR_WINDOWTEXT;
-    if (selected) {
-        background = focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE;
-        foreground = focused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT;
-    }
-    FillRect(draw.hDC, &draw.rcItem, GetSysColorBrush(background));
-    const std::wstring text = LineText(int(draw.itemID));
-    SetBkMode(draw.hDC, TRANSPARENT);
-    SetTextColor(draw.hDC, GetSysColor(foreground));
-    RECT room = draw.rcItem;
-    room.left += Scaled(kTextIndent, FDpi);
-    DrawTextW(draw.hDC, text.c_str(), int(text.size()), &room,
-        DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_NOCLIP);
-    if ((draw.itemState & ODS_FOCUS) && focused)
-        DrawFocusRect(draw.hDC, &draw.rcItem);
-}
-
-LRESULT TListBoxWindow::Notify(NMHDR &header)
-{
-    switch (header.code) {
-    case LVN_GETDISPINFOW: {
-        // The text of a line, for whoever asks the list view for it (assistive technology, say).
-        auto &info = reinterpret_cast<NMLVDISPINFOW &>(header);
-        if ((info.item.mask & LVIF_TEXT) && info.item.pszText && info.item.cchTextMax > 0) {
-            const std::wstring text = LineText(info.item.iItem);
-            lstrcpynW(info.item.pszText, text.c_str(), info.item.cchTextMax);
+    if (int(draw.itemID) >= 0 && (draw.itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) {
+        const bool selected = (draw.itemState & ODS_SELECTED) != 0;
+        int background = COLOR_WINDOW;
+        int foreground = COLOR_WINDOWTEXT;
+        if (selected) {
+            background = focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE;
+            foreground = focused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT;
         }
-        return 0;
+        FillRect(draw.hDC, &draw.rcItem, GetSysColorBrush(background));
+        const std::wstring text = LineText(int(draw.itemID));
+        SetBkMode(draw.hDC, TRANSPARENT);
+        SetTextColor(draw.hDC, GetSysColor(foreground));
+        RECT room = draw.rcItem;
+        room.left += Scaled(kTextIndent, FDpi);
+        DrawTextW(draw.hDC, text.c_str(), int(text.size()), &room,
+            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_NOCLIP);
     }
-    case LVN_KEYDOWN: {
-        const auto &key = reinterpret_cast<NMLVKEYDOWN &>(header);
-        const bool control = GetKeyState(VK_CONTROL) < 0;
-        if (control && key.wVKey == 'C')
-            CopySelection();
-        else if (control && key.wVKey == 'A')
-            SelectAll();
-        return 0;
-    }
-    case LVN_ODFINDITEMW:
-        return -1; // no line is found by typing its first letters
-    default:
-        return 0;
-    }
+    if ((draw.itemState & ODS_FOCUS) && (draw.itemAction & (ODA_DRAWENTIRE | ODA_FOCUS)))
+        DrawFocusRect(draw.hDC, &draw.rcItem);
 }
 
 std::vector<int> TListBoxWindow::SelectedLines() const
 {
-    std::vector<int> lines;
-    for (int line = ListView_GetNextItem(Handle(), -1, LVNI_SELECTED); line >= 0;
-         line = ListView_GetNextItem(Handle(), line, LVNI_SELECTED))
-        lines.push_back(line);
+    const LRESULT count = SendMessageW(Handle(), LB_GETSELCOUNT, 0, 0);
+    if (count <= 0)
+        return {};
+    std::vector<int> lines(static_cast<std::size_t>(count));
+    const LRESULT got = SendMessageW(
+        Handle(), LB_GETSELITEMS, WPARAM(count), reinterpret_cast<LPARAM>(lines.data()));
+    lines.resize(got > 0 ? std::size_t(got) : 0);
     return lines;
 }
 
 void TListBoxWindow::SelectAll()
 {
-    ListView_SetItemState(Handle(), -1, LVIS_SELECTED, LVIS_SELECTED);
+    if (FRows > 0)
+        SendMessageW(Handle(), LB_SELITEMRANGEEX, 0, FRows - 1);
 }
 
 void TListBoxWindow::CopySelection()
@@ -164,10 +130,9 @@ void TListBoxWindow::CopyAll()
 
 int TListBoxWindow::LineAt(POINT point) const
 {
-    LVHITTESTINFO hit {};
-    hit.pt = point;
-    const int line = ListView_HitTest(Handle(), &hit);
-    return line >= 0 && (hit.flags & LVHT_ONITEM) ? line : -1;
+    const LRESULT hit = SendMessageW(Handle(), LB_ITEMFROMPOINT, 0, MAKELPARAM(point.x, point.y));
+    const int line = LOWORD(hit);
+    return HIWORD(hit) == 0 && line < FRows ? line : -1;
 }
 
 // The tooltip covers the line under the mouse; over another line it is that line's.
@@ -182,7 +147,7 @@ void TListBoxWindow::TrackTip(POINT point)
     tool.hwnd = Handle();
     tool.uId = kTipTool;
     if (line >= 0)
-        ListView_GetItemRect(Handle(), line, &tool.rect, LVIR_BOUNDS);
+        SendMessageW(Handle(), LB_GETITEMRECT, WPARAM(line), reinterpret_cast<LPARAM>(&tool.rect));
     // Off and on again: the tooltip forgets the line it showed and asks for the new one's text.
     SendMessageW(FTip, TTM_ACTIVATE, FALSE, 0);
     SendMessageW(FTip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -192,9 +157,10 @@ void TListBoxWindow::TrackTip(POINT point)
 // A list box that was cleared and filled shows its first line and has no selection.
 void TListBoxWindow::ShowFromTop()
 {
-    ListView_SetItemState(Handle(), -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    SendMessageW(Handle(), LB_SETSEL, FALSE, -1);
+    SendMessageW(Handle(), LB_SETTOPINDEX, 0, 0);
     if (FRows > 0)
-        ListView_EnsureVisible(Handle(), 0, FALSE);
+        SendMessageW(Handle(), LB_SETCARETINDEX, 0, FALSE);
     FTipLine = -1;
     InvalidateRect(Handle(), nullptr, TRUE);
 }
@@ -204,13 +170,17 @@ void TListBoxWindow::Follow(TChange change)
     const int count = FList.Items()->Count();
     if (change == TChange::Items) {
         FRows = count;
-        ListView_SetItemCountEx(Handle(), FRows, 0);
+        SendMessageW(Handle(), LB_SETCOUNT, WPARAM(FRows), 0);
         ShowFromTop();
-        FitColumn();
     } else if (change == TChange::ItemAdded && count > FRows) {
+        // The lines before stay as they are: where the list shows them, and selected or not.
+        const int top = int(SendMessageW(Handle(), LB_GETTOPINDEX, 0, 0));
+        const std::vector<int> selected = SelectedLines();
         FRows = count;
-        ListView_SetItemCountEx(Handle(), FRows, LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
-        FitColumn();
+        SendMessageW(Handle(), LB_SETCOUNT, WPARAM(FRows), 0);
+        for (const int line : selected)
+            SendMessageW(Handle(), LB_SETSEL, TRUE, line);
+        SendMessageW(Handle(), LB_SETTOPINDEX, WPARAM(top), 0);
     } else if (change == TChange::ItemsRenewed) {
         ShowFromTop();
     } else {
@@ -223,6 +193,28 @@ LRESULT CALLBACK TListBoxWindow::Subclass(
 {
     auto *list = reinterpret_cast<TListBoxWindow *>(self);
     switch (message) {
+    case LB_GETTEXTLEN:
+        return LRESULT(list->LineText(int(wParam)).size());
+    case LB_GETTEXT: {
+        // A list box of no data has no text to give; this one has its lines.
+        if (int(wParam) < 0 || int(wParam) >= list->FRows)
+            return LB_ERR;
+        const std::wstring text = list->LineText(int(wParam));
+        auto *into = reinterpret_cast<wchar_t *>(lParam);
+        std::copy(text.begin(), text.end(), into);
+        into[text.size()] = L'\0';
+        return LRESULT(text.size());
+    }
+    case WM_KEYDOWN:
+        if (GetKeyState(VK_CONTROL) < 0 && wParam == 'C') {
+            list->CopySelection();
+            return 0;
+        }
+        if (GetKeyState(VK_CONTROL) < 0 && wParam == 'A') {
+            list->SelectAll();
+            return 0;
+        }
+        break;
     case WM_MOUSEMOVE:
         list->TrackTip({short(LOWORD(lParam)), short(HIWORD(lParam))});
         break;
@@ -241,11 +233,14 @@ LRESULT CALLBACK TListBoxWindow::Subclass(
     case WM_CONTEXTMENU:
         if (list->FMenuRequest) {
             POINT screen {short(LOWORD(lParam)), short(HIWORD(lParam))};
-            // From the keyboard (Shift+F10, the menu key): at the focused line, or the corner.
+            // From the keyboard (Shift+F10, the menu key): at the line with the caret.
             if (lParam == -1) {
                 RECT place {};
-                const int line = ListView_GetNextItem(window, -1, LVNI_FOCUSED);
-                if (line < 0 || !ListView_GetItemRect(window, line, &place, LVIR_BOUNDS))
+                const LRESULT caret = SendMessageW(window, LB_GETCARETINDEX, 0, 0);
+                if (caret < 0
+                    || SendMessageW(
+                           window, LB_GETITEMRECT, WPARAM(caret), reinterpret_cast<LPARAM>(&place))
+                        == LB_ERR)
                     place = {};
                 screen = {place.left, place.bottom};
                 ClientToScreen(window, &screen);
@@ -253,9 +248,6 @@ LRESULT CALLBACK TListBoxWindow::Subclass(
             list->FMenuRequest(screen);
             return 0;
         }
-        break;
-    case WM_SIZE:
-        list->FitColumn();
         break;
     case WM_NCDESTROY:
         RemoveWindowSubclass(window, Subclass, 0);

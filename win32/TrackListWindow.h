@@ -1,8 +1,10 @@
-// The list box on screen: a list view of the Windows API that holds no lines of its own ("owner
-// data") and asks the control object for each line it draws, so that a listing of tens of
+// The list box on screen: a list box of the Windows API that holds no lines of its own (no data,
+// drawn here) and asks the control object for each line it shows, so that a listing of tens of
 // thousands of lines costs one count and the screen converts only the lines it shows. Rows are one
-// item height high, drawn here. Several lines can be selected and copied; the selection is the
-// screen's alone, and a new listing clears it. A line's tooltip is what the window says of it.
+// item height high. Its scroll bar stays, disabled while every line is in view: a scroll bar that
+// comes and goes reshapes the control at each listing. Several lines can be selected and copied;
+// the selection is the screen's alone, and a new listing clears it. A line's tooltip is what the
+// window says of it; whoever asks the list for a line's text (LB_GETTEXT) is told it.
 #pragma once
 
 #include "ControlWindows.h"
@@ -44,11 +46,9 @@ public:
     }
 
     void Place(int dpi, TFormFont &fonts) override;
-    // What the list view asks of the window that holds it: its row height, a row drawn, a line's
-    // text, a key.
+    // What the list box asks of the window that holds it: its row height, a row drawn.
     void Measure(MEASUREITEMSTRUCT &measure) const;
     void Draw(const DRAWITEMSTRUCT &draw) const;
-    LRESULT Notify(NMHDR &header);
 
 protected:
     void Follow(TChange change) override;
@@ -57,13 +57,12 @@ private:
     static LRESULT CALLBACK Subclass(
         HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
     void ShowFromTop();
-    void FitColumn();
     void TrackTip(POINT point);
     std::wstring LineText(int line) const;
 
     TListBox &FList;
     int FDpi = USER_DEFAULT_SCREEN_DPI;
-    int FRows = 0; // the lines the list view knows of
+    int FRows = 0; // the lines the list box knows of
     std::function<std::string(int line)> FToolTip;
     std::function<void(POINT screen)> FMenuRequest;
     HWND FTip = nullptr;

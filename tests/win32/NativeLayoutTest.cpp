@@ -34,7 +34,7 @@ NativeClass ClassOf(Kind kind)
     case Frame:
         return {L"Button", BS_GROUPBOX};
     case List:
-        return {WC_LISTVIEWW, -1};
+        return {L"ListBox", -1};
     case Dialog:
         break;
     }
@@ -130,8 +130,9 @@ TEST(NativeLayout, EveryComponentInPlaceWithItsCaptionAndStates)
         }
         if (row.kind == List) {
             EXPECT_EQ(window.ListCount(), 0);
-            EXPECT_TRUE(style & LVS_OWNERDATA) << "the lines stay in the control object";
-            EXPECT_FALSE(style & LVS_SINGLESEL);
+            EXPECT_TRUE(style & LBS_NODATA) << "the lines stay in the control object";
+            EXPECT_TRUE(style & LBS_EXTENDEDSEL) << "several lines can be selected";
+            EXPECT_EQ(SendMessageW(control, LB_GETITEMHEIGHT, 0, 0), 12);
         }
         // Tab stops: edits, the button and the list; no radio button while none is checked.
         const bool tabStop = row.kind == Edit || row.kind == Button || row.kind == List;

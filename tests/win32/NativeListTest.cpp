@@ -35,9 +35,9 @@ std::string AllOfTrack1()
 
 void SelectLines(HWND list, std::initializer_list<int> lines)
 {
-    ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
+    SendMessageW(list, LB_SETSEL, FALSE, -1);
     for (const int line : lines)
-        ListView_SetItemState(list, line, LVIS_SELECTED, LVIS_SELECTED);
+        SendMessageW(list, LB_SETSEL, TRUE, line);
 }
 
 // The tooltip control asks for the text of the line under the mouse: its offset and bytes.
@@ -48,10 +48,12 @@ TEST(NativeList, TooltipOfTheLineUnderTheMouse)
     const HWND list = window.Control("TrackList");
     for (const int line : {0, 7, 12}) {
         SCOPED_TRACE(line);
-        ListView_EnsureVisible(list, line, FALSE);
+        if (line >= SendMessageW(list, LB_GETTOPINDEX, 0, 0) + 10)
+            SendMessageW(list, LB_SETTOPINDEX, WPARAM(line - 5), 0);
         window.Pump();
         RECT row {};
-        ASSERT_TRUE(ListView_GetItemRect(list, line, &row, LVIR_BOUNDS));
+        ASSERT_NE(SendMessageW(list, LB_GETITEMRECT, WPARAM(line), reinterpret_cast<LPARAM>(&row)),
+            LB_ERR);
         POINT middle {(row.left + row.right) / 2, (row.top + row.bottom) / 2};
         EXPECT_EQ(window.View().Listing()->LineAt(middle), line);
         SendMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(middle.x, middle.y));
@@ -82,7 +84,7 @@ TEST(NativeList, ControlCCopiesTheSelectedLinesInListOrder)
     window.Click("Trk2Sel");
     window.Click("Trk1Sel");
     EXPECT_TRUE(window.View().Listing()->SelectedLines().empty());
-    EXPECT_EQ(ListView_GetTopIndex(list), 0);
+    EXPECT_EQ(SendMessageW(list, LB_GETTOPINDEX, 0, 0), 0);
 }
 
 struct ShownEntry

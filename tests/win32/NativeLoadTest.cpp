@@ -184,7 +184,7 @@ TEST(NativeLoad, LongestListingOf65500Lines)
     const HWND list = window.Control("TrackList");
     const auto line = [list](int index) {
         wchar_t text[64] = {};
-        ListView_GetItemText(list, index, 0, text, 64);
+        SendMessageW(list, LB_GETTEXT, WPARAM(index), reinterpret_cast<LPARAM>(text));
         return std::wstring(text);
     };
     EXPECT_EQ(line(0), L"--------(TRACK START)--------");
@@ -192,15 +192,20 @@ TEST(NativeLoad, LongestListingOf65500Lines)
     EXPECT_EQ(line(65498), L"-----------(MEAS)------------");
     EXPECT_EQ(line(65499), L"---------(TRACK END)---------");
     // The last line can be scrolled to and shown.
-    ListView_EnsureVisible(list, 65499, FALSE);
+    SendMessageW(list, LB_SETTOPINDEX, 65499, 0);
     window.Pump();
-    EXPECT_GE(ListView_GetTopIndex(list) + ListView_GetCountPerPage(list), 65499);
+    RECT last {};
+    SendMessageW(list, LB_GETITEMRECT, 65499, reinterpret_cast<LPARAM>(&last));
+    RECT client {};
+    GetClientRect(list, &client);
+    EXPECT_GE(last.top, 0);
+    EXPECT_LE(last.bottom, client.bottom);
     // Another track starts the list over at its first line.
     window.Click("Trk2Sel");
     EXPECT_EQ(window.ListCount(), 0);
     window.Click("Trk1Sel");
     EXPECT_EQ(window.ListCount(), 65500);
-    EXPECT_EQ(ListView_GetTopIndex(list), 0);
+    EXPECT_EQ(SendMessageW(list, LB_GETTOPINDEX, 0, 0), 0);
 }
 
 // Moved to a screen of 150 % (144 dots per inch), every place, size and the font grow by half;
@@ -236,7 +241,7 @@ TEST(NativeLoad, WindowAt150PercentScaling)
         sizeof font, &font);
     EXPECT_EQ(font.lfHeight, -18);
     RECT row {};
-    ListView_GetItemRect(window.Control("TrackList"), 0, &row, LVIR_BOUNDS);
+    SendMessageW(window.Control("TrackList"), LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
     EXPECT_EQ(row.bottom - row.top, 18);
     EXPECT_EQ(window.ListLines(), DemoTrack1());
 
@@ -245,7 +250,7 @@ TEST(NativeLoad, WindowAt150PercentScaling)
     window.Pump();
     GetClientRect(form, &client);
     EXPECT_EQ(client.right, 615);
-    ListView_GetItemRect(window.Control("TrackList"), 0, &row, LVIR_BOUNDS);
+    SendMessageW(window.Control("TrackList"), LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
     EXPECT_EQ(row.bottom - row.top, 12);
 }
 

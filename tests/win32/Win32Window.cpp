@@ -118,7 +118,7 @@ void Win32Window::Key(UINT key, bool control, bool shift)
 
 int Win32Window::ListCount() const
 {
-    return int(ListView_GetItemCount(Control("TrackList")));
+    return int(SendMessageW(Control("TrackList"), LB_GETCOUNT, 0, 0));
 }
 
 std::vector<std::string> Win32Window::ListLines() const
@@ -128,7 +128,7 @@ std::vector<std::string> Win32Window::ListLines() const
     const int count = ListCount();
     for (int line = 0; line < count; ++line) {
         wchar_t text[256] = {};
-        ListView_GetItemText(list, line, 0, text, 256);
+        SendMessageW(list, LB_GETTEXT, WPARAM(line), reinterpret_cast<LPARAM>(text));
         lines.push_back(winapi::Utf8(text));
     }
     return lines;

@@ -44,7 +44,7 @@ public:
     // A key pressed and released on the control that has the focus, with Ctrl held when asked.
     void Key(UINT key, bool control = false, bool shift = false);
 
-    // The lines the list shows, as the list view gives them out; the row count alone.
+    // The lines the list shows, as the list box gives them out; the row count alone.
     std::vector<std::string> ListLines() const;
     int ListCount() const;
 
