@@ -57,32 +57,6 @@ TFormFont::TFormFont(const TForm &form)
             break;
         }
     }
-
-    // The labels must keep to their stored widths, measured at the design's 96 dpi.
-    std::vector<std::pair<std::wstring, int>> captions;
-    for (int i = 0; i < form.ComponentCount(); ++i) {
-        if (const auto *label = dynamic_cast<const TLabel *>(form.Components(i)))
-            captions.emplace_back(ScreenText(*label), label->Width());
-    }
-    LOGFONTW designed = Description(USER_DEFAULT_SCREEN_DPI);
-    HFONT font = CreateFontIndirectW(&designed);
-    const double overflow = Overflow(dc, font, captions);
-    if (overflow > 1.0) {
-        TEXTMETRICW metrics {};
-        const HGDIOBJ previous = SelectObject(dc, font);
-        GetTextMetricsW(dc, &metrics);
-        SelectObject(dc, previous);
-        const int own = metrics.tmAveCharWidth;
-        for (int percent = int(100 / overflow); percent >= kNarrowest; --percent) {
-            FWidth = std::max(1, own * percent / 100);
-            DeleteObject(font);
-            designed = Description(USER_DEFAULT_SCREEN_DPI);
-            font = CreateFontIndirectW(&designed);
-            if (Overflow(dc, font, captions) <= 1.0)
-                break;
-        }
-    }
-    DeleteObject(font);
     ReleaseDC(nullptr, dc);
 }
 
@@ -94,13 +68,12 @@ TFormFont::~TFormFont()
         DeleteObject(FFont);
 }
 
-LOGFONTW TFormFont::Description(int dpi) const
+LOGFONTW TFormFont::Description(int dpi, int width) const
 {
     LOGFONTW font {};
     // A negative height is the character height in pixels; a positive one the cell height.
-    const int height = FForm.Font().Height;
-    font.lfHeight = Scaled(height, dpi);
-    font.lfWidth = Scaled(FWidth, dpi);
+    font.lfHeight = Scaled(FForm.Font().Height, dpi);
+    font.lfWidth = width;
     font.lfWeight = FW_NORMAL;
     font.lfCharSet
         = FForm.Font().Charset == "SHIFTJIS_CHARSET" ? SHIFTJIS_CHARSET : DEFAULT_CHARSET;
@@ -112,26 +85,46 @@ LOGFONTW TFormFont::Description(int dpi) const
     return font;
 }
 
+// The labels must keep to their stored widths, scaled as the window is: where the face's letters
+// are wider than the designed face's, its average width is narrowed at this dpi until every
+// caption fits (widths are whole pixels, so a ratio found at another dpi would not do).
 HFONT TFormFont::At(int dpi)
 {
     if (FFont && dpi == FDpi)
         return FFont;
-    const LOGFONTW description = Description(dpi);
-    const HFONT font = CreateFontIndirectW(&description);
     for (const auto &[percent, narrowed] : FNarrowed)
         DeleteObject(narrowed);
     FNarrowed.clear();
     if (FFont)
         DeleteObject(FFont);
-    FFont = font;
-    FDpi = dpi;
+
+    std::vector<std::pair<std::wstring, int>> captions;
+    for (int i = 0; i < FForm.ComponentCount(); ++i) {
+        if (const auto *label = dynamic_cast<const TLabel *>(FForm.Components(i)))
+            captions.emplace_back(ScreenText(*label), Scaled(label->Width(), dpi));
+    }
     const HDC dc = GetDC(nullptr);
-    const HGDIOBJ previous = SelectObject(dc, FFont);
+    LOGFONTW description = Description(dpi, 0);
+    HFONT font = CreateFontIndirectW(&description);
     TEXTMETRICW metrics {};
+    HGDIOBJ previous = SelectObject(dc, font);
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    const int own = metrics.tmAveCharWidth;
+    for (int width = own - 1; Overflow(dc, font, captions) > 1.0 && width * 100 >= own * kNarrowest;
+         --width) {
+        DeleteObject(font);
+        description = Description(dpi, width);
+        font = CreateFontIndirectW(&description);
+    }
+    previous = SelectObject(dc, font);
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, previous);
     ReleaseDC(nullptr, dc);
+    FFont = font;
+    FDpi = dpi;
     FAverageWidth = metrics.tmAveCharWidth;
+    FWidth = description.lfWidth;
     return FFont;
 }
 
@@ -143,8 +136,7 @@ HFONT TFormFont::Narrowed(int dpi, int percent)
         return own;
     if (const auto found = FNarrowed.find(percent); found != FNarrowed.end())
         return found->second;
-    LOGFONTW description = Description(dpi);
-    description.lfWidth = std::max(1, FAverageWidth * percent / 100);
+    LOGFONTW description = Description(dpi, std::max(1, FAverageWidth * percent / 100));
     const HFONT font = CreateFontIndirectW(&description);
     FNarrowed[percent] = font;
     return font;

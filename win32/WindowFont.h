@@ -27,11 +27,11 @@ public:
     const std::wstring &Face() const { return FFace; }
 
 private:
-    LOGFONTW Description(int dpi) const;
+    LOGFONTW Description(int dpi, int width) const;
 
     const TForm &FForm;
     std::wstring FFace;
-    int FWidth = 0; // the narrowed average character width at 96 dpi; 0: the face's own
+    int FWidth = 0; // the font's average character width as asked for; 0: the face's own
     int FDpi = 0;
     HFONT FFont = nullptr;
     std::map<int, HFONT> FNarrowed; // by per cent, at FDpi
