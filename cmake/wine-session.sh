@@ -24,6 +24,7 @@ start)
     echo ":$(cat "$display_file.tmp")" >"$display_file"
     rm -f "$display_file.tmp"
     export DISPLAY="$(cat "$display_file")"
+    mkdir -p "$WINEPREFIX" # made whole by wineboot; the server needs the folder first
     wineserver -p </dev/null >/dev/null 2>&1
     wine wineboot --init </dev/null >/dev/null 2>&1
     # Windows that no window manager of the X display handles, Wine drawing their frames as
