@@ -20,7 +20,7 @@ test_packages=(
     xvfb xauth imagemagick at-spi2-core midicsv
     clang libclang-rt-14-dev valgrind clang-format
     appstream man-db lintian dpkg-dev file hyperfine
-    "${windows_packages[@]}" wine wine64 fonts-wine
+    "${windows_packages[@]}" wine wine64
 )
 
 packages=("${run_packages[@]}")

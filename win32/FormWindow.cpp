@@ -131,12 +131,20 @@ void TFormWindow::CreateControls()
             }
             listView->SetMenuRequest([this](POINT screen) { ShowListMenu(screen); });
             view = std::move(listView);
-        } else if (auto *dialog = dynamic_cast<TOpenDialog *>(&component)) {
+        }
+        FViews.push_back(std::move(view));
+    }
+    InstallOpenDialog();
+}
+
+void TFormWindow::InstallOpenDialog()
+{
+    for (int i = 0; i < FForm.ComponentCount(); ++i) {
+        if (auto *dialog = dynamic_cast<TOpenDialog *>(FForm.Components(i))) {
             dialog->SetChooser([this](TOpenDialog &asking) {
                 return ChooseFileToOpen(FWindow, asking.FileName());
             });
         }
-        FViews.push_back(std::move(view));
     }
 }
 

@@ -43,6 +43,10 @@ public:
     // the window goes on. Does nothing for a form that opens no files by name.
     void OpenFileLater(const std::string &name);
 
+    // Makes the system's open-file dialog the chooser of the form's open dialogs, as the window
+    // does when it is made (a test may have installed a script since).
+    void InstallOpenDialog();
+
     // The native control of a component; null for one that has none (the open dialog).
     HWND ControlHandle(const TComponent &component) const;
     TListBoxWindow *Listing() const { return FListing; }

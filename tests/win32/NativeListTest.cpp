@@ -1,6 +1,7 @@
 // The list of the window with the Windows API's own controls: a line's tooltip, the selection and
 // Ctrl+C, the right-click menu with Copy, Copy All and Export MIDI…, and the export's file.
 #include "DemoListing.h"
+#include "ProgramRun.h"
 #include "SmfCheck.h"
 #include "Win32Window.h"
 #include "export/FileExport.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
 
 #include <commctrl.h>
 
@@ -177,6 +179,62 @@ TEST(NativeList, ExportMidiAsksWhereAndWritesTheSong)
     EXPECT_TRUE(seen->ErrorIcon);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(nowhere).parent_path()));
     SetSaveChooser(nullptr);
+}
+
+// The system's save dialog: titled Export MIDI, proposing the song's name with .mid; confirmed, it
+// writes there.
+TEST(NativeList, SystemSaveDialogProposesTheSongsNameWithMid)
+{
+    TempDir dir;
+    const std::string song = (dir.Path() / "my song.seq").string();
+    std::filesystem::copy_file(seqfile::PathOf(DemoFile()), seqfile::PathOf(song));
+    Win32Window window;
+    window.Load(song);
+    struct Seen
+    {
+        std::string Title;
+        std::string Name;
+    };
+    auto answer = std::async(std::launch::async, [thread = GetCurrentThreadId()] {
+        for (int attempt = 0; attempt < 400; ++attempt) {
+            HWND dialog = nullptr;
+            EnumThreadWindows(
+                thread,
+                [](HWND found, LPARAM into) -> BOOL {
+                    wchar_t name[32] = {};
+                    GetClassNameW(found, name, 32);
+                    if (std::wstring(name) == L"#32770" && IsWindowVisible(found)) {
+                        *reinterpret_cast<HWND *>(into) = found;
+                        return FALSE;
+                    }
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&dialog));
+            if (dialog) {
+                Sleep(200); // its controls filled
+                Seen seen {WindowTextOf(dialog), {}};
+                // The name box: the file name combo box (cmb13) or edit (edt1) of the dialog.
+                for (const int id : {0x47C, 0x480}) {
+                    if (const HWND box = GetDlgItem(dialog, id); box && seen.Name.empty())
+                        seen.Name = WindowTextOf(box);
+                }
+                PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+                return std::optional(seen);
+            }
+            Sleep(50);
+        }
+        return std::optional<Seen>();
+    });
+    window.View().Run(TListCommand::ExportMidi);
+    window.Pump();
+    const std::optional<Seen> seen = answer.get();
+    ASSERT_TRUE(seen) << "no save dialog appeared";
+    EXPECT_EQ(seen->Title, "Export MIDI");
+    EXPECT_EQ(seen->Name, "my song.mid");
+    const std::string written = ReadAll(dir.Path() / "my song.mid");
+    EXPECT_TRUE(
+        CheckSmf(std::span(reinterpret_cast<const std::uint8_t *>(written.data()), written.size()))
+            .WellFormed);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include <commctrl.h>
 
 namespace {
@@ -149,6 +151,45 @@ TEST(NativeLoad, CancelledDialogLoadsTheLastFileAgainFromTheDisk)
     window.Click("FileOpen");
     EXPECT_EQ(window.Text("FilePath"), path);
     EXPECT_EQ(window.ListLines(), (std::vector<std::string> {kStart, kMeasure, kEnd}));
+}
+
+// The system's own open dialog, cancelled: the last file is loaded again, as after any cancel.
+TEST(NativeLoad, SystemOpenDialogCancelledLoadsTheLastFileAgain)
+{
+    Win32Window window;
+    window.Load(DemoFile());
+    window->SSONG->SetText("typed");
+    window.View().InstallOpenDialog();
+    auto cancel = std::async(std::launch::async, [thread = GetCurrentThreadId()] {
+        // The dialog's window, once it is there; then its Cancel button.
+        for (int attempt = 0; attempt < 400; ++attempt) {
+            HWND dialog = nullptr;
+            EnumThreadWindows(
+                thread,
+                [](HWND found, LPARAM into) -> BOOL {
+                    wchar_t name[32] = {};
+                    GetClassNameW(found, name, 32);
+                    if (std::wstring(name) == L"#32770" && IsWindowVisible(found)) {
+                        *reinterpret_cast<HWND *>(into) = found;
+                        return FALSE;
+                    }
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&dialog));
+            if (dialog) {
+                PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+                return true;
+            }
+            Sleep(50);
+        }
+        return false;
+    });
+    SendMessageW(window.Control("FileOpen"), BM_CLICK, 0, 0);
+    window.Pump();
+    EXPECT_TRUE(cancel.get()) << "no open dialog appeared";
+    EXPECT_EQ(window.Text("FilePath"), DemoFile());
+    EXPECT_EQ(window.Text("SSONG"), "ﾃﾞﾓSONG") << "loaded again: the typed text is gone";
+    EXPECT_EQ(window.ListLines(), DemoTrack1());
 }
 
 // The error box: the message and a full stop under the program's title, with the error icon; the
