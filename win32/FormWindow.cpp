@@ -32,8 +32,7 @@ void RegisterFormClass()
     static bool registered = false;
     if (registered)
         return;
-    INITCOMMONCONTROLSEX controls {
-        sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES};
+    INITCOMMONCONTROLSEX controls {sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
     InitCommonControlsEx(&controls);
     WNDCLASSEXW windowClass {};
     windowClass.cbSize = sizeof windowClass;
@@ -124,13 +123,13 @@ void TFormWindow::CreateControls()
         } else if (auto *group = dynamic_cast<TRadioGroup *>(&component)) {
             view = std::make_unique<TRadioGroupWindow>(*group, FWindow, id);
         } else if (auto *list = dynamic_cast<TListBox *>(&component)) {
-            auto listView = std::make_unique<TListBoxWindow>(*list, FWindow, id);
+            auto listWindow = std::make_unique<TListBoxWindow>(*list, FWindow, id);
             if (FSong && list == &FSong->Listing()) {
-                FListing = listView.get();
-                listView->SetToolTips([song = FSong](int line) { return song->LineTip(line); });
+                FListing = listWindow.get();
+                listWindow->SetToolTips([song = FSong](int line) { return song->LineTip(line); });
             }
-            listView->SetMenuRequest([this](POINT screen) { ShowListMenu(screen); });
-            view = std::move(listView);
+            listWindow->SetMenuRequest([this](POINT screen) { ShowListMenu(screen); });
+            view = std::move(listWindow);
         }
         FViews.push_back(std::move(view));
     }
