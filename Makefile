@@ -4,8 +4,12 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# The Windows programs, cross-built with mingw-w64 (`make windows`).
+WINDOWS_BUILD ?= build-windows
+WINDOWS_FLAGS ?=
 
-.PHONY: all deps deps-test configure build run test package bench clean
+.PHONY: all deps deps-test deps-windows configure build run test package bench clean windows \
+	windows-test bench-windows
 
 all: build
 
@@ -26,8 +30,27 @@ run: deps
 	cmake --build $(BUILD) -j $(JOBS) --target kestro-read
 	$(BUILD)/qt/kestro-read $(if $(FILE),-- "$(FILE)")
 
+# The Linux suite, then the Windows one: the Windows programs and their tests under Wine, against
+# the Linux programs of $(BUILD) too.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) windows-test WINDOWS_FLAGS="-DKESTRO_LINUX_BUILD=$(abspath $(BUILD)) $(WINDOWS_FLAGS)"
+
+deps-windows:
+	./scripts/install-deps.sh --windows
+
+# kestro-read.exe, kestro-dump.exe and kestro-export.exe in $(WINDOWS_BUILD), statically linked,
+# and $(WINDOWS_BUILD)/kestro-read-VERSION-windows-x64.zip holding them, the license and a readme.
+windows: deps-windows
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+		-DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) $(WINDOWS_FLAGS)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target kestro-read kestro-dump kestro-export
+	cd $(WINDOWS_BUILD) && cpack -G ZIP
+
+# The Windows build's tests, run under Wine (each binary one test; see tests/CMakeLists.txt).
+windows-test: deps-test windows
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
 # The Debian package, from an optimised build of its own: build-package/kestro-read_*.deb.
 package: deps-test
@@ -44,8 +67,22 @@ bench: deps-test
 	build-bench/bench/kestro_bench_play
 	QT_QPA_PLATFORM=offscreen build-bench/bench/kestro_bench_play_qt
 
+# The window with the Windows API's own controls timed under Wine, and kestro-dump.exe of the worst
+# case against the Linux program (run `make bench` first: it writes the worst case).
+bench-windows: deps-test
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+		-DCMAKE_BUILD_TYPE=Release -DKESTRO_BENCH=ON $(CMAKE_FLAGS) $(WINDOWS_FLAGS)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target kestro_bench_win32 kestro-dump
+	WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine-prefix cmake/wine-session.sh start
+	WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine-prefix \
+		cmake/wine-run.sh $(WINDOWS_BUILD)/bench/kestro_bench_win32.exe
+	WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine-prefix hyperfine -N --warmup 3 \
+		'build-bench/tools/kestro-dump /tmp/kestro-bench-worst.seq' \
+		'cmake/wine-run.sh $(WINDOWS_BUILD)/tools/kestro-dump.exe /tmp/kestro-bench-worst.seq'
+	WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine-prefix cmake/wine-session.sh end
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD)
 
 # The fuzz targets, built with clang and the sanitizers in their own folder, each run for
 # FUZZ_SECONDS on its seed inputs (fuzz/corpus-format for the format and the export, fuzz/corpus

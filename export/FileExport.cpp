@@ -1,9 +1,9 @@
 #include "FileExport.h"
 
 #include "format/ImageReader.h"
+#include "format/PathText.h"
 
 #include <array>
-#include <filesystem>
 #include <memory>
 
 FileExport ExportFile(
@@ -24,5 +24,5 @@ FileExport ExportFile(
 
 std::string DefaultOutput(const std::string &file)
 {
-    return std::filesystem::path(file).replace_extension(".mid").string();
+    return seqfile::NameOf(seqfile::PathOf(file).replace_extension(".mid"));
 }

@@ -1,55 +1,35 @@
 #include "Cp932.h"
 
-#include <cerrno>
-#include <iconv.h>
+#include "cp932/Cp932Table.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD in UTF-8
 
-class Converter
+void AppendUtf8(std::string &out, std::uint32_t code)
 {
-public:
-    Converter(const char *to, const char *from)
-        : FHandle(iconv_open(to, from))
-    { }
-    ~Converter()
-    {
-        if (FHandle != iconv_t(-1))
-            iconv_close(FHandle);
+    if (code < 0x80) {
+        out += char(code);
+    } else if (code < 0x800) {
+        out += char(0xC0 | (code >> 6));
+        out += char(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += char(0xE0 | (code >> 12));
+        out += char(0x80 | ((code >> 6) & 0x3F));
+        out += char(0x80 | (code & 0x3F));
+    } else {
+        out += char(0xF0 | (code >> 18));
+        out += char(0x80 | ((code >> 12) & 0x3F));
+        out += char(0x80 | ((code >> 6) & 0x3F));
+        out += char(0x80 | (code & 0x3F));
     }
-    Converter(const Converter &) = delete;
-    Converter &operator=(const Converter &) = delete;
-
-    bool Valid() const { return FHandle != iconv_t(-1); }
-
-    // Converts one character starting at `in`; returns the bytes it used, or 0 when it does not
-    // convert.
-    std::size_t One(const char *in, std::size_t available, std::size_t unit, std::string &out)
-    {
-        char buffer[16];
-        char *source = const_cast<char *>(in);
-        std::size_t sourceLeft = unit < available ? unit : available;
-        char *target = buffer;
-        std::size_t targetLeft = sizeof buffer;
-        iconv(FHandle, nullptr, nullptr, nullptr, nullptr);
-        const std::size_t want = sourceLeft;
-        if (iconv(FHandle, &source, &sourceLeft, &target, &targetLeft) == std::size_t(-1)
-            || sourceLeft != 0)
-            return 0;
-        out.append(buffer, std::size_t(target - buffer));
-        return want;
-    }
-
-private:
-    iconv_t FHandle;
-};
-
-bool IsLeadByte(unsigned char b)
-{
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
+// How many bytes a UTF-8 sequence says it has by its first byte; 1 for a byte that begins none.
 std::size_t Utf8Length(unsigned char b)
 {
     if (b < 0x80)
@@ -63,42 +43,68 @@ std::size_t Utf8Length(unsigned char b)
     return 1;
 }
 
+// The character of a whole sequence of `unit` bytes; none for a byte that begins no sequence, a
+// longer form than needed, a surrogate or a number above U+10FFFF.
+std::optional<std::uint32_t> DecodeUtf8(const unsigned char *bytes, std::size_t unit)
+{
+    const unsigned char first = bytes[0];
+    if (unit == 1)
+        return std::nullopt; // only ASCII stands alone
+    for (std::size_t i = 1; i < unit; ++i) {
+        if ((bytes[i] & 0xC0) != 0x80)
+            return std::nullopt;
+    }
+    std::uint32_t code = first & (0x7F >> unit);
+    for (std::size_t i = 1; i < unit; ++i)
+        code = (code << 6) | (bytes[i] & 0x3F);
+    constexpr std::uint32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kShortest[unit] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return std::nullopt;
+    return code;
+}
+
+const cp932::Encoding *FindEncoding(std::uint32_t code)
+{
+    const cp932::Encoding *end = cp932::kEncodings + cp932::kEncodingCount;
+    const cp932::Encoding *found = std::lower_bound(cp932::kEncodings, end, code,
+        [](const cp932::Encoding &entry, std::uint32_t value) { return entry.Code < value; });
+    return found != end && found->Code == code ? found : nullptr;
+}
+
 } // namespace
 
 std::string Cp932ToUtf8(std::string_view bytes)
 {
-    Converter converter("UTF-8", "CP932");
     std::string out;
     out.reserve(bytes.size() * 3);
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b < 0x20 || b == 0x7F) {
-            out += kReplacement;
-            ++i;
-            continue;
-        }
+        std::uint32_t code = 0;
+        std::size_t used = 1;
         if (b < 0x80) {
-            out += char(b);
-            ++i;
-            continue;
-        }
-        const std::size_t unit = IsLeadByte(b) ? 2 : 1;
-        const std::size_t used
-            = converter.Valid() ? converter.One(bytes.data() + i, bytes.size() - i, unit, out) : 0;
-        if (used == 0) {
-            out += kReplacement;
-            ++i;
+            code = b < 0x20 || b == 0x7F ? 0 : b;
+        } else if (cp932::IsLeadByte(b)) {
+            // A pair that does not decode gives up its lead byte alone: the second byte is read
+            // again as the start of the next character.
+            if (i + 1 < bytes.size()) {
+                code = cp932::kPairs[cp932::LeadIndex(b)][static_cast<unsigned char>(bytes[i + 1])];
+                used = code != 0 ? 2 : 1;
+            }
         } else {
-            i += used;
+            code = cp932::kSingleBytes[b - 0x80];
         }
+        if (code == 0)
+            out += kReplacement;
+        else
+            AppendUtf8(out, code);
+        i += used;
     }
     return out;
 }
 
 std::string Utf8ToCp932(std::string_view text)
 {
-    Converter converter("CP932", "UTF-8");
     std::string out;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -108,15 +114,18 @@ std::string Utf8ToCp932(std::string_view text)
             ++i;
             continue;
         }
-        const std::size_t unit = Utf8Length(b);
-        const std::size_t used
-            = converter.Valid() ? converter.One(text.data() + i, text.size() - i, unit, out) : 0;
-        if (used == 0) {
+        const std::size_t unit = std::min(Utf8Length(b), text.size() - i);
+        const auto *bytes = reinterpret_cast<const unsigned char *>(text.data() + i);
+        const std::optional<std::uint32_t> code
+            = unit == Utf8Length(b) ? DecodeUtf8(bytes, unit) : std::nullopt;
+        const cp932::Encoding *encoding = code ? FindEncoding(*code) : nullptr;
+        if (!encoding)
             out += '?';
-            i += unit < text.size() - i ? unit : text.size() - i;
-        } else {
-            i += used;
-        }
+        else if (encoding->Length == 2)
+            out += {char(encoding->Bytes >> 8), char(encoding->Bytes & 0xFF)};
+        else if (encoding->Length == 1)
+            out += char(encoding->Bytes);
+        i += unit;
     }
     return out;
 }

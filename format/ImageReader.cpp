@@ -1,54 +1,22 @@
 #include "ImageReader.h"
 
-#include <cerrno>
+#include "FileRead.h"
+
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace seqfile {
 
 namespace {
 
-ReadError Failure(const std::string &name, int error)
-{
-    return {name, std::strerror(error)};
-}
-
-// Closes the file however the read ends.
-class Descriptor
-{
-public:
-    explicit Descriptor(int descriptor)
-        : FDescriptor(descriptor)
-    { }
-    ~Descriptor()
-    {
-        if (FDescriptor >= 0)
-            close(FDescriptor);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-
-    int Get() const { return FDescriptor; }
-
-private:
-    int FDescriptor;
-};
-
-} // namespace
-
-ImageRead ReadImageFrom(int descriptor, const std::string &name, Image image)
+ImageRead ReadAll(FileReader &reader, const std::string &name, Image image)
 {
     ImageRead result;
     int length = 0;
     while (length < kImageSize) {
-        const ssize_t got
-            = read(descriptor, image.data() + length, std::size_t(kImageSize - length));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            result.Error = Failure(name, errno);
+        std::size_t got = 0;
+        std::string reason;
+        if (!reader.Read(image.data() + length, std::size_t(kImageSize - length), got, reason)) {
+            result.Error = ReadError {name, reason};
             return result;
         }
         if (got == 0)
@@ -63,27 +31,25 @@ ImageRead ReadImageFrom(int descriptor, const std::string &name, Image image)
     return result;
 }
 
+} // namespace
+
+ImageRead ReadImageFrom(int descriptor, const std::string &name, Image image)
+{
+    FileReader reader;
+    reader.Adopt(descriptor);
+    return ReadAll(reader, name, image);
+}
+
 ImageRead ReadImage(const std::string &path, Image image)
 {
-    ImageRead refused;
-    // Non-blocking, so that opening a FIFO without a writer cannot hang; it is refused below.
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.Get() < 0) {
-        refused.Error = Failure(path, errno);
+    FileReader reader;
+    std::string reason;
+    if (!reader.Open(path, reason)) {
+        ImageRead refused;
+        refused.Error = ReadError {path, reason};
         return refused;
     }
-    struct stat info
-    {
-    };
-    if (fstat(file.Get(), &info) != 0)
-        refused.Error = Failure(path, errno);
-    else if (S_ISDIR(info.st_mode))
-        refused.Error = Failure(path, EISDIR);
-    else if (!S_ISREG(info.st_mode))
-        refused.Error = ReadError {path, "Not a regular file"};
-    if (refused.Error)
-        return refused;
-    return ReadImageFrom(file.Get(), path, image);
+    return ReadAll(reader, path, image);
 }
 
 } // namespace seqfile

@@ -1,8 +1,8 @@
 #include "ControlViews.h"
 
-#include "Guard.h"
 #include "WindowFont.h"
-#include "format/Cp932.h"
+#include "app/ControlText.h"
+#include "ui/HandlerGuard.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -34,9 +34,10 @@ void ApplyTabStop(QWidget &widget, const TWinControl &control)
 
 QString ScreenText(const TControl &control)
 {
+    // A file's name may hold bytes that are not UTF-8: Qt's decoding of names keeps them.
     if (control.TextEncoding() == TTextEncoding::FileName)
         return QFile::decodeName(QByteArray::fromStdString(control.Text()));
-    return QString::fromStdString(Cp932ToUtf8(control.Text()));
+    return QString::fromStdString(ScreenTextUtf8(control));
 }
 
 TLabelView::TLabelView(TLabel &label, QWidget *parent)
@@ -123,7 +124,7 @@ void TEditView::Typed(const QString &text)
     RunGuarded([&] {
         FEdit.SetText(FEdit.TextEncoding() == TTextEncoding::FileName
                 ? QFile::encodeName(text).toStdString()
-                : Utf8ToCp932(text.toStdString()));
+                : TypedText(FEdit, text.toStdString()));
     });
     FTyping = false;
 }

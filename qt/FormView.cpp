@@ -2,7 +2,6 @@
 
 #include "Accessibility.h"
 #include "ControlViews.h"
-#include "Guard.h"
 #include "ListBoxView.h"
 #include "MidiExport.h"
 #include "PianoRollWindow.h"
@@ -11,6 +10,7 @@
 #include "WindowFont.h"
 #include "app/SongWindow.h"
 #include "ui/Dialogs.h"
+#include "ui/HandlerGuard.h"
 
 #include <QAbstractButton>
 #include <QDropEvent>
@@ -221,21 +221,18 @@ void TFormView::OfferPianoRoll()
     auto *roll = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
     connect(roll, &QShortcut::activated, this, &TFormView::ShowPianoRoll);
     FListing->SetMenuExtension([this](QMenu &menu) {
-        menu.addSeparator();
-        QAction *show = menu.addAction(tr("&Piano Roll"));
-        show->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-        connect(show, &QAction::triggered, this, &TFormView::ShowPianoRoll);
-        QAction *save = menu.addAction(tr("&Export MIDI\u2026"));
-        save->setEnabled(!FSong->LoadedFile().empty());
-        connect(save, &QAction::triggered, this, &TFormView::ExportMidi);
-        menu.addSeparator();
-        const bool stopped = FPlayer->State() == TSongPlayer::TState::Stopped;
-        QAction *play = menu.addAction(tr("Play"));
-        play->setEnabled(stopped && !FSong->LoadedFile().empty());
-        connect(play, &QAction::triggered, this, &TFormView::Play);
-        QAction *stop = menu.addAction(tr("Stop"));
-        stop->setEnabled(!stopped);
-        connect(stop, &QAction::triggered, this, &TFormView::StopPlaying);
+        const bool playing = FPlayer->State() != TSongPlayer::TState::Stopped;
+        for (const TListMenuEntry &entry : SongMenu(*FSong, true, playing)) {
+            QAction *action = AddMenuEntry(menu, entry);
+            if (entry.Command == TListCommand::PianoRoll)
+                connect(action, &QAction::triggered, this, &TFormView::ShowPianoRoll);
+            else if (entry.Command == TListCommand::ExportMidi)
+                connect(action, &QAction::triggered, this, &TFormView::ExportMidi);
+            else if (entry.Command == TListCommand::Play)
+                connect(action, &QAction::triggered, this, &TFormView::Play);
+            else if (entry.Command == TListCommand::Stop)
+                connect(action, &QAction::triggered, this, &TFormView::StopPlaying);
+        }
     });
 }
 

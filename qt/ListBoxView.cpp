@@ -1,6 +1,7 @@
 #include "ListBoxView.h"
 
 #include "ControlViews.h"
+#include "app/ListCopy.h"
 #include "format/Cp932.h"
 
 #include <QBrush>
@@ -12,7 +13,9 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 TListBoxModel::TListBoxModel(const TListBox &list, QObject *parent)
     : QAbstractListModel(parent)
@@ -108,27 +111,20 @@ TListBoxView::~TListBoxView()
 
 QString TListBoxView::SelectedText() const
 {
-    QList<int> rows;
-    for (const QModelIndex &index : selectionModel()->selectedIndexes())
-        rows << index.row();
+    std::vector<int> rows;
+    for (const QModelIndex &index : selectionModel()->selectedIndexes()) {
+        if (index.row() < FModel->rowCount())
+            rows.push_back(index.row());
+    }
     std::sort(rows.begin(), rows.end());
-    return TextOfRows(rows);
+    return QString::fromStdString(CopiedText(FList, rows));
 }
 
 QString TListBoxView::AllText() const
 {
-    QList<int> rows;
-    for (int row = 0; row < FModel->rowCount(); ++row)
-        rows << row;
-    return TextOfRows(rows);
-}
-
-QString TListBoxView::TextOfRows(const QList<int> &rows) const
-{
-    QString text;
-    for (int row : rows)
-        text += FModel->index(row).data().toString() + '\n';
-    return text;
+    std::vector<int> rows(std::size_t(FModel->rowCount()));
+    std::iota(rows.begin(), rows.end(), 0);
+    return QString::fromStdString(CopiedText(FList, rows));
 }
 
 void TListBoxView::CopySelection()
@@ -157,16 +153,33 @@ void TListBoxView::keyPressEvent(QKeyEvent *event)
 void TListBoxView::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    QAction *copy = menu.addAction(QIcon::fromTheme("edit-copy"), tr("&Copy"));
-    copy->setShortcut(QKeySequence::Copy); // shown in the menu; the key itself is handled above
-    copy->setEnabled(selectionModel()->hasSelection());
-    connect(copy, &QAction::triggered, this, &TListBoxView::CopySelection);
-    QAction *copyAll = menu.addAction(tr("Copy &All"));
-    copyAll->setEnabled(FModel->rowCount() > 0);
-    connect(copyAll, &QAction::triggered, this, &TListBoxView::CopyAll);
+    for (const TListMenuEntry &entry : ListMenu(FList, selectionModel()->hasSelection())) {
+        QAction *action = AddMenuEntry(menu, entry);
+        if (entry.Command == TListCommand::Copy) {
+            action->setIcon(QIcon::fromTheme("edit-copy"));
+            // Shown in the menu; the key itself is handled above.
+            action->setShortcut(QKeySequence::Copy);
+            connect(action, &QAction::triggered, this, &TListBoxView::CopySelection);
+        } else if (entry.Command == TListCommand::CopyAll) {
+            connect(action, &QAction::triggered, this, &TListBoxView::CopyAll);
+        }
+    }
     if (FExtendMenu)
         FExtendMenu(menu);
     menu.exec(event->globalPos());
+}
+
+QAction *AddMenuEntry(QMenu &menu, const TListMenuEntry &entry)
+{
+    if (entry.StartsGroup)
+        menu.addSeparator();
+    QAction *action
+        = menu.addAction(QString::fromUtf8(entry.Caption.data(), qsizetype(entry.Caption.size())));
+    if (!entry.Shortcut.empty())
+        action->setShortcut(QKeySequence(
+            QString::fromUtf8(entry.Shortcut.data(), qsizetype(entry.Shortcut.size()))));
+    action->setEnabled(entry.Enabled);
+    return action;
 }
 
 // A list box that was cleared and filled shows its first line and has no selection.

@@ -5,6 +5,7 @@
 // alone, and a new listing clears it.
 #pragma once
 
+#include "app/ListMenu.h"
 #include "ui/StdCtrls.h"
 
 #include <QAbstractListModel>
@@ -13,6 +14,7 @@
 
 #include <functional>
 
+class QAction;
 class QMenu;
 
 // The list's lines as rows. Its row count changes only when the list announces a change, so the
@@ -58,6 +60,9 @@ private:
     int FItemHeight;
 };
 
+// Adds one entry of the shared menu description to a Qt menu: its caption, key and state.
+QAction *AddMenuEntry(QMenu &menu, const TListMenuEntry &entry);
+
 // One column, no header, not sorted, uniform rows.
 class TListBoxView : public QListView
 {
@@ -100,7 +105,6 @@ protected:
 private:
     void Follow(TChange change);
     void ShowFromTop();
-    QString TextOfRows(const QList<int> &rows) const;
 
     TListBox &FList;
     TListBoxModel *FModel;

@@ -1,6 +1,7 @@
 #include "MidiExport.h"
 
 #include "QtPlatform.h"
+#include "app/ExportDialogTexts.h"
 #include "export/FileExport.h"
 #include "ui/Forms.h"
 
@@ -19,19 +20,26 @@ TSaveChooser &SaveChooser()
 void ShowExportError(const std::string &name, const std::string &reason)
 {
     const std::string title = Application ? Application->Title() : std::string("kestro-read");
-    ShowErrorBox(title, name + ": " + reason);
+    ShowErrorBox(title, ExportErrorText(name, reason));
+}
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
 
 std::optional<std::string> ChooseFileToSave(QWidget *parent, const std::string &proposed)
 {
-    QFileDialog dialog(parent, QFileDialog::tr("Export MIDI"));
+    QFileDialog dialog(parent, FromUtf8(kExportDialogTitle));
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(
-        {QFileDialog::tr("Standard MIDI files (*.mid)"), QFileDialog::tr("All files (*)")});
+    QStringList filters;
+    for (const TFileFilter &filter : kExportFilters)
+        filters << FromUtf8(filter.Name) + " (" + FromUtf8(filter.Pattern) + ")";
+    dialog.setNameFilters(filters);
     const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(proposed)));
     if (file.absoluteDir().exists())
         dialog.setDirectory(file.absoluteDir());

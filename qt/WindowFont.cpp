@@ -1,5 +1,6 @@
 #include "WindowFont.h"
 
+#include "app/WindowFaces.h"
 #include "format/Cp932.h"
 #include "ui/StdCtrls.h"
 
@@ -13,17 +14,6 @@
 #include <vector>
 
 namespace {
-
-// Free faces with the metrics of the designed Japanese face, by the designed face's names.
-struct TSubstitute
-{
-    const char *Designed; // UTF-8
-    QStringList Faces;
-};
-
-const TSubstitute kSubstitutes[] = {
-    {"ＭＳ Ｐゴシック", {"MS PGothic", "IPAPGothic"}},
-};
 
 constexpr int kNarrowest = 50; // per cent of the face's own width
 
@@ -53,12 +43,9 @@ int StretchToFit(QFont font, const QString &text, double room)
 
 QFont WindowFont(const TForm &form)
 {
-    const QString designed = QString::fromStdString(Cp932ToUtf8(form.Font().Name));
-    QStringList families {designed};
-    for (const TSubstitute &substitute : kSubstitutes) {
-        if (designed == QString::fromUtf8(substitute.Designed))
-            families += substitute.Faces;
-    }
+    QStringList families;
+    for (const std::string &face : FontFaces(form))
+        families += QString::fromStdString(face);
     families += "sans-serif";
 
     QFont font;

@@ -1,6 +1,6 @@
 // The program's entry: the window of the control layer, drawn by Qt.
+#include "app/CommandLine.h"
 #include "app/Startup.h"
-#include "qt/CommandLine.h"
 #include "qt/QtPlatform.h"
 #include "ui/Forms.h"
 
@@ -12,9 +12,9 @@ int main(int argc, char *argv[])
 {
     // Read before Qt starts: --help and --version need no display, and a usage error opens no
     // window.
-    const TCommandLine line = ParseCommandLine(argc, argv);
+    const TCommandLine line = ParseCommandLine(argc, argv, TPlayback::Offered);
     if (line.Action != TCommandLine::TAction::OpenWindow)
-        return AnswerCommandLine(line, std::cout, std::cerr);
+        return AnswerCommandLine(line, std::cout, std::cerr, TPlayback::Offered);
 
     // Qt is given the program's name alone, so that it reads no options of its own.
     int qtArgc = argc > 0 ? 1 : 0;

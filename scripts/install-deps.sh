@@ -1,25 +1,37 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running need, if any is missing; with --test also
-# what the tests, the sanitizer and fuzz builds, the benchmarks and the package check need.
+# what the tests, the sanitizer and fuzz builds, the benchmarks, the package check and the Windows
+# build with its tests under Wine need; with --windows only what cross-building the Windows
+# programs needs.
 set -euo pipefail
 
 run_packages=(
     build-essential cmake ninja-build pkg-config nlohmann-json3-dev
-    qt6-base-dev fonts-ipafont-gothic libfluidsynth-dev timgm6mb-soundfont
+    qt6-base-dev fonts-ipafont-gothic libfluidsynth-dev libasound2-dev
+    timgm6mb-soundfont
 )
+# The Windows programs: mingw-w64 (its POSIX-threads compiler) and nlohmann-json's headers.
+windows_packages=(
+    cmake ninja-build nlohmann-json3-dev
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+)
+# Testing adds GoogleTest's sources for the Windows build, and Wine to run it.
 test_packages=(
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev googletest
     xvfb xauth imagemagick at-spi2-core dbus-daemon midicsv
     clang libclang-rt-14-dev valgrind clang-format
-    appstream man-db lintian dpkg-dev file
+    appstream man-db lintian dpkg-dev file hyperfine
     fluidsynth pulseaudio pulseaudio-utils sox
+    "${windows_packages[@]}" wine wine64
 )
 
 packages=("${run_packages[@]}")
 if [ "${1:-}" = "--test" ]; then
     packages+=("${test_packages[@]}")
+elif [ "${1:-}" = "--windows" ]; then
+    packages=("${windows_packages[@]}")
 elif [ $# -gt 0 ]; then
-    echo "usage: $0 [--test]" >&2
+    echo "usage: $0 [--test | --windows]" >&2
     exit 2
 fi
 

@@ -11,13 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fcntl.h>
 #include <functional>
-#include <linux/limits.h>
+#include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace BadInput {
@@ -25,7 +23,7 @@ namespace BadInput {
 using seqfile::kHeaderSize;
 using seqfile::kImageSize;
 using seqfile::kTrackCount;
-inline constexpr int kPathBufSize = PATH_MAX; // the longest path with its NUL
+inline constexpr int kPathBufSize = 4096; // the longest path the window opens, with its NUL
 
 // What the dialog answers, and what the file holds when the load reads it.
 struct Chosen
@@ -33,6 +31,7 @@ struct Chosen
     std::string Path = {};
     Bytes Head = {}; // the file's first 64 KiB at the time of the read (rows that load)
     std::function<void()> AfterDialog = {}; // runs between the dialog and the read, if set
+    std::shared_ptr<void> Held = {}; // kept open while the file is read: a pipe's server, a lock
 };
 
 struct Case
@@ -44,6 +43,10 @@ struct Case
     std::vector<std::string> Track1 = {}; // the listing of track 1; tracks 2..8 list nothing
     bool AsNobody = false; // the attempt runs without root's right to read everything
 };
+
+// The rows of what one system has alone: FIFOs, devices, permissions and links on Linux; devices,
+// pipes and locked files on Windows. One source per system (posix/, windows/).
+std::vector<Case> SystemCases();
 
 // Three tracks, so that a later load that has fewer must empty them.
 inline Bytes GoodFile()
@@ -107,48 +110,23 @@ inline void Require(bool done, const std::string &what)
         throw std::runtime_error("cannot make the test file: " + what);
 }
 
+// Rows that read or refuse alike on every system; then the system's own.
 inline std::vector<Case> Cases()
 {
     const std::string kNoEntry = "No such file or directory";
-    const std::string kNotRegular = "Not a regular file";
     std::vector<Case> cases;
 
     // Refused.
     cases.push_back({"MissingFile",
         [](const TempDir &dir) { return Chosen {(dir.Path() / "missing.seq").string()}; },
         kNoEntry});
-    cases.push_back({"NoReadPermission",
-        [](const TempDir &dir) {
-            const std::string path = dir.Write("secret.seq", ShortTimeFile());
-            Require(chmod(path.c_str(), 0) == 0, "chmod");
-            // Others may enter the folder, so that only the file itself is refused.
-            Require(chmod(dir.Path().c_str(), 0755) == 0, "chmod");
-            return Chosen {path};
-        },
-        "Permission denied", {}, {}, true});
     cases.push_back({"Directory", [](const TempDir &dir) { return Chosen {dir.Path().string()}; },
         "Is a directory"});
-    cases.push_back({"FifoWithoutWriter",
-        [](const TempDir &dir) {
-            const std::string path = (dir.Path() / "fifo").string();
-            Require(mkfifo(path.c_str(), 0600) == 0, "mkfifo");
-            return Chosen {path};
-        },
-        kNotRegular});
-    cases.push_back({"DevZero", [](const TempDir &) { return Chosen {"/dev/zero"}; }, kNotRegular});
-    cases.push_back({"DevNull", [](const TempDir &) { return Chosen {"/dev/null"}; }, kNotRegular});
     cases.push_back({"PathLongerThanTheSystemAllows",
         [](const TempDir &dir) {
-            return Chosen {dir.Path().string() + "/" + std::string(kPathBufSize, 'x')};
+            return Chosen {(dir.Path() / std::string(kPathBufSize, 'x')).string()};
         },
         "File name too long"});
-    cases.push_back({"DanglingSymbolicLink",
-        [](const TempDir &dir) {
-            const std::string path = (dir.Path() / "dangling.seq").string();
-            Require(symlink("nowhere.seq", path.c_str()) == 0, "symlink");
-            return Chosen {path};
-        },
-        kNoEntry});
     cases.push_back({"RemovedBetweenDialogAndRead",
         [](const TempDir &dir) {
             Chosen chosen = Written(dir, "removed.seq", ShortTimeFile());
@@ -176,10 +154,11 @@ inline std::vector<Case> Cases()
     cases.push_back({"SparseFileOfFourGiB",
         [](const TempDir &dir) {
             Chosen chosen = Sized(dir, kImageSize);
-            Require(truncate(chosen.Path.c_str(), 4LL << 30) == 0, "truncate");
+            std::filesystem::resize_file(chosen.Path, 4ULL << 30);
             return chosen;
         },
         "", "TESTSONG", MeasureListing(kImageSize)});
+    // Over a thousand characters: far beyond the 260 that Windows takes without its long form.
     cases.push_back({"PathOfOver1024Characters",
         [](const TempDir &dir) {
             std::filesystem::path folders;
@@ -189,17 +168,6 @@ inline std::vector<Case> Cases()
             return Written(dir, (folders / "long.seq").string(), ShortTimeFile());
         },
         "", "TESTSONG", ShortTimeListing()});
-    cases.push_back({"NameNotValidUtf8",
-        [](const TempDir &dir) { return Written(dir, "name-\xFF\xFE\x80.seq", ShortTimeFile()); },
-        "", "TESTSONG", ShortTimeListing()});
-    cases.push_back({"SymbolicLink",
-        [](const TempDir &dir) {
-            const Chosen target = Written(dir, "target.seq", ShortTimeFile());
-            const std::string path = (dir.Path() / "link.seq").string();
-            Require(symlink("target.seq", path.c_str()) == 0, "symlink");
-            return Chosen {path, target.Head};
-        },
-        "", "TESTSONG", ShortTimeListing()});
     cases.push_back({"ReplacedBetweenDialogAndRead",
         [](const TempDir &dir) {
             Chosen chosen = Written(dir, "replaced.seq", ShortTimeFile());
@@ -207,7 +175,7 @@ inline std::vector<Case> Cases()
             chosen.Head = replacement;
             chosen.AfterDialog = [&dir, path = chosen.Path, replacement] {
                 const std::string other = dir.Write("replacement.seq", replacement);
-                std::rename(other.c_str(), path.c_str());
+                std::filesystem::rename(other, path);
             };
             return chosen;
         },
@@ -216,16 +184,16 @@ inline std::vector<Case> Cases()
         [](const TempDir &dir) {
             Chosen chosen = Written(dir, "truncated.seq", ShortTimeFile());
             chosen.Head.resize(kHeaderSize);
-            chosen.AfterDialog = [path = chosen.Path] {
-                Require(truncate(path.c_str(), kHeaderSize) == 0, "truncate");
-            };
+            chosen.AfterDialog
+                = [path = chosen.Path] { std::filesystem::resize_file(path, kHeaderSize); };
             return chosen;
         },
         "", "TESTSONG", {}});
+    for (Case &row : SystemCases())
+        cases.push_back(std::move(row));
     return cases;
 }
 
-using ::BecomeNobody;
 using ::HangGuard;
 
 inline void PrintTo(const Case &row, std::ostream *out)

@@ -1,21 +1,14 @@
 // Running a built program as a process, as a user or a script would: its arguments, where it runs,
 // what its standard input is and where its standard output goes, with its exit status and both
-// streams read back. No shell stands between the test and the program.
+// streams read back. No shell stands between the test and the program. One source per system
+// (posix/, windows/).
 #pragma once
 
-#include "ProcessGuards.h"
-#include "TestFiles.h"
-
-#include <csignal>
-#include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 struct ProgramRun
@@ -31,6 +24,7 @@ struct RunOptions
     std::optional<std::string> InputFile = {}; // standard input redirected from this file
     std::optional<std::string> InputPipe = {}; // or these bytes through a pipe
     std::string OutputFile = {}; // standard output into this file (not read back), e.g. /dev/full
+    bool OutputClosed = false; // standard output a pipe that nobody reads, closed at its far end
     std::vector<std::string> Unset = {}; // environment variables the program does not see
     bool AsNobody = false; // as the user "nobody" (status 77 when that is not allowed)
 };
@@ -43,70 +37,7 @@ inline std::string ReadAll(const std::filesystem::path &path)
     return text.str();
 }
 
-inline ProgramRun RunProgram(const std::string &program, const std::vector<std::string> &arguments,
-    const RunOptions &options = {})
-{
-    const TempDir streams; // a folder of this run's own: tests run side by side
-    const std::string outPath
-        = options.OutputFile.empty() ? (streams.Path() / "stdout").string() : options.OutputFile;
-    const std::string errPath = (streams.Path() / "stderr").string();
-    std::vector<char *> argv {const_cast<char *>(program.c_str())};
-    for (const std::string &argument : arguments)
-        argv.push_back(const_cast<char *>(argument.c_str()));
-    argv.push_back(nullptr);
-
-    int pipeEnds[2] = {-1, -1};
-    if (options.InputPipe && pipe(pipeEnds) != 0)
-        return {};
-    const HangGuard guard;
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
-            _exit(126);
-        // As a shell would: a relative input file is found where the program runs.
-        if (!options.Directory.empty() && chdir(options.Directory.c_str()) != 0)
-            _exit(126);
-        if (options.InputPipe) {
-            if (dup2(pipeEnds[0], 0) < 0)
-                _exit(126);
-            close(pipeEnds[0]);
-            close(pipeEnds[1]);
-        } else if (options.InputFile) {
-            const int in = open(options.InputFile->c_str(), O_RDONLY | O_CLOEXEC);
-            if (in < 0 || dup2(in, 0) < 0)
-                _exit(126);
-        }
-        for (const std::string &name : options.Unset)
-            unsetenv(name.c_str());
-        if (options.AsNobody && !BecomeNobody())
-            _exit(77);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    if (options.InputPipe) {
-        close(pipeEnds[0]);
-        // A program that stops reading closes the pipe: the write then fails instead of ending
-        // the test binary.
-        const auto previous = std::signal(SIGPIPE, SIG_IGN);
-        const std::string &bytes = *options.InputPipe;
-        for (std::size_t done = 0; child > 0 && done < bytes.size();) {
-            const ssize_t wrote = write(pipeEnds[1], bytes.data() + done, bytes.size() - done);
-            if (wrote <= 0)
-                break; // the program stopped reading
-            done += std::size_t(wrote);
-        }
-        close(pipeEnds[1]);
-        std::signal(SIGPIPE, previous);
-    }
-    ProgramRun run;
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
-        run.Status = WEXITSTATUS(status);
-    if (options.OutputFile.empty())
-        run.Out = ReadAll(outPath);
-    run.Err = ReadAll(errPath);
-    return run;
-}
+// Runs `program` (its path) with `arguments`, each passed as it is, and waits for it to end; a
+// program that does not end within two minutes fails the test binary.
+ProgramRun RunProgram(const std::string &program, const std::vector<std::string> &arguments,
+    const RunOptions &options = {});

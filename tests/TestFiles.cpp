@@ -1,35 +1,53 @@
 #include "TestFiles.h"
 
-#include <cstdlib>
+#include "format/PathText.h"
+
+#include <cstdio>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 TempDir::TempDir()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kestro-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temporary folder");
-    FPath = pattern;
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[32];
+        std::snprintf(name, sizeof name, "kestro-test-%08x", unsigned(random()));
+        std::error_code error;
+        if (std::filesystem::create_directory(base / name, error)) {
+            FPath = base / name;
+            return;
+        }
+    }
+    throw std::runtime_error("cannot create a temporary folder");
 }
 
 TempDir::~TempDir()
 {
+    // A test may have taken rights away from the folder or its files (a read-only file cannot be
+    // removed on Windows); they are given back first.
     std::error_code ignored;
-    std::filesystem::permissions(
-        FPath, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    const auto mine = std::filesystem::perms::owner_all;
+    const auto add = std::filesystem::perm_options::add;
+    std::filesystem::permissions(FPath, mine, add, ignored);
+    for (auto entry = std::filesystem::recursive_directory_iterator(FPath, ignored);
+         entry != std::filesystem::recursive_directory_iterator(); entry.increment(ignored)) {
+        if (!entry->is_symlink(ignored))
+            std::filesystem::permissions(entry->path(), mine, add, ignored);
+    }
     std::filesystem::remove_all(FPath, ignored);
 }
 
 std::string TempDir::Write(const std::string &name, const Bytes &bytes) const
 {
-    const std::filesystem::path path = FPath / name;
+    const std::filesystem::path path = FPath / seqfile::PathOf(name);
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
     if (!out)
-        throw std::runtime_error("cannot write " + path.string());
-    return path.string();
+        throw std::runtime_error("cannot write " + seqfile::NameOf(path));
+    return seqfile::NameOf(path);
 }
-
 Bytes DefaultHeader()
 {
     Bytes header = {'T', 'E', 'S', 'T', 'S', 'O', 'N', 'G'};

@@ -1,14 +1,13 @@
 #include "Forms.h"
 
 #include "Dialogs.h"
+#include "Executable.h"
 #include "StdCtrls.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstdio>
 #include <new>
-#include <unistd.h>
 
 TApplication *Application = nullptr;
 
@@ -108,24 +107,14 @@ void TForm::ReadDescription(const TFormDescription &description,
 
 std::string ApplicationTitle(std::string_view executablePath)
 {
-    std::string_view name = executablePath.substr(executablePath.find_last_of('/') + 1);
+    std::string_view name
+        = executablePath.substr(executablePath.find_last_of(FolderSeparators()) + 1);
     name = name.substr(0, name.find('.'));
     std::string title(name);
     for (std::size_t i = 1; i < title.size(); ++i)
         title[i] = char(std::tolower(static_cast<unsigned char>(title[i])));
     return title;
 }
-
-namespace {
-
-std::string RunningExecutable()
-{
-    std::array<char, 4096> path {};
-    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
-    return length > 0 ? std::string(path.data(), std::size_t(length)) : std::string();
-}
-
-} // namespace
 
 TApplication::TApplication()
     : TComponent(nullptr)

@@ -1,7 +1,7 @@
 // kestro-read's command line: the questions it answers without a display and the arguments it
 // refuses, run as a user runs them; and which argument becomes the file to open.
 #include "ProgramRun.h"
-#include "qt/CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,8 @@ TEST(KestroReadCommandLine, FileArgument)
         SCOPED_TRACE(row.name);
         std::vector<const char *> argv {"kestro-read"};
         argv.insert(argv.end(), row.arguments.begin(), row.arguments.end());
-        const TCommandLine line = ParseCommandLine(int(argv.size()), argv.data());
+        const TCommandLine line
+            = ParseCommandLine(int(argv.size()), argv.data(), TPlayback::Offered);
         EXPECT_EQ(line.Action, TCommandLine::TAction::OpenWindow);
         EXPECT_EQ(line.File, row.file);
         EXPECT_EQ(line.SoundSet, row.soundSet);

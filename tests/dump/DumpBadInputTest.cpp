@@ -2,6 +2,7 @@
 // status 1 and one line "kestro-dump: FILE: reason" on stderr, prints nothing on stdout, and the
 // files around it are dumped as without it; every other file is dumped as it loads.
 #include "BadInputFiles.h"
+#include "ProcessGuards.h"
 #include "ProgramRun.h"
 
 #include <gmock/gmock.h>
@@ -56,7 +57,7 @@ TEST_P(DumpBadInput, DumpsOrReportsTheFileAndGoesOn)
     const Chosen chosen = row.Make(dir);
 
     if (!row.Reason.empty()) {
-        if (row.AsNobody && geteuid() != 0 && access(chosen.Path.c_str(), R_OK) == 0)
+        if (row.AsNobody && ReadsWithoutPermission(chosen.Path))
             GTEST_SKIP() << "this user can read a file without read permission";
         const DumpRun alone = Dump({good, good}, row.AsNobody);
         const DumpRun run = Dump({good, chosen.Path, good}, row.AsNobody);

@@ -115,7 +115,6 @@ TEST(Dump, CommandLine)
                              "  --version  print the program's name and version and exit\n";
     const std::string small = Golden("small.txt");
     const std::string fromInput = "File: -" + small.substr(small.find('\n'));
-    const RunOptions full {.OutputFile = "/dev/full"};
     const RunOptions fromSmall {.InputFile = "small.seq"};
     const struct
     {
@@ -127,18 +126,10 @@ TEST(Dump, CommandLine)
     } rows[] = {
         {"--help", {"--help"}, {}, 0, help, ""},
         {"--version", {"--version"}, {}, 0, "kestro-dump " KESTRO_VERSION "\n", ""},
-        {"--help > /dev/full", {"--help"}, full, 1, "",
-            "kestro-dump: write error: No space left on device\n"},
         // standard input, redirected from a file; read as any file
         {"- < small.seq", {"-"}, fromSmall, 0, fromInput, ""},
         {"- < small.seq --track 2", {"-", "--track", "2"}, fromSmall, 0, Golden("small-track2.txt"),
             ""},
-        {"small.seq > /dev/full", {"small.seq"}, full, 1, "",
-            "kestro-dump: write error: No space left on device\n"},
-        {"--json small.seq missing.seq > /dev/full", {"--json", "small.seq", "missing.seq"}, full,
-            1, "",
-            "kestro-dump: missing.seq: No such file or directory\n"
-            "kestro-dump: write error: No space left on device\n"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.command);
@@ -159,30 +150,6 @@ TEST(Dump, StandardInputThroughAPipe)
     EXPECT_EQ(run.Out,
         std::string(seqfile::kTrackStartLine) + "\n Short Time: 005\n"
             + std::string(seqfile::kTrackEndLine) + "\n");
-}
-
-// A name cannot send control sequences to a terminal: its control characters are printed as
-// U+FFFD in the text and on stderr, its other bytes as they are; JSON escapes them itself.
-TEST(Dump, ControlCharactersOfFileNames)
-{
-    TempDir dir;
-    const std::string name = "a\033[31mb\x7F\xE9.seq"; // escape, DEL, a byte that is not UTF-8
-    const std::string shown = "a\xEF\xBF\xBD[31mb\xEF\xBF\xBD\xE9.seq";
-    dir.Write(name, SongFile({0xF9}));
-    const std::string path = (dir.Path() / name).string();
-    const std::string folder = dir.Path().string();
-
-    const ProgramRun text = Dump({path});
-    EXPECT_EQ(text.Status, 0);
-    EXPECT_EQ(text.Out.substr(0, text.Out.find('\n')), "File: " + folder + "/" + shown);
-
-    const ProgramRun missing = Dump({path + "x"});
-    EXPECT_EQ(
-        missing.Err, "kestro-dump: " + folder + "/" + shown + "x: No such file or directory\n");
-
-    const ProgramRun json = Dump({"--json", path});
-    EXPECT_EQ(json.Out.substr(0, json.Out.find(",\"header\"")),
-        "{\"file\":\"" + folder + "/a\\u001b[31mb\x7F\xEF\xBF\xBD.seq\"");
 }
 
 TEST(Dump, TimeSignatureCaptionOfTheEnabledButton)

@@ -3,6 +3,7 @@
 
 #include "ProgramRun.h"
 #include "TestFiles.h"
+#include "format/PathText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -54,7 +55,7 @@ inline std::vector<std::string> Names(const std::filesystem::path &folder)
 {
     std::vector<std::string> names;
     for (const auto &entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+        names.push_back(seqfile::NameOf(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }

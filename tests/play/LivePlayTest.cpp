@@ -1,5 +1,6 @@
 // kestro-play through a real sound server, one of the test's own: the song is heard, Ctrl+C stops
 // it at once and the program dies of it, and without a server it says why.
+#include "ProcessGuards.h"
 #include "ProgramRun.h"
 #include "RenderedSound.h"
 #include "SoundServer.h"

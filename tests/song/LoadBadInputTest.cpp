@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sys/wait.h>
 
 namespace {
 
@@ -147,30 +146,15 @@ TEST_P(WindowBadInput, LoadsOrIsRefusedLeavingTheWindowAsItWas)
         Attempt(window, row, chosen);
         return;
     }
-    if (geteuid() != 0) {
-        if (access(chosen.Path.c_str(), R_OK) == 0)
-            GTEST_SKIP() << "this user can read a file without read permission";
-        Attempt(window, row, chosen);
-        return;
+    switch (RunAsNobody(chosen.Path, [&] { Attempt(window, row, chosen); })) {
+    case NobodyRun::Passed:
+        break;
+    case NobodyRun::Failed:
+        ADD_FAILURE() << "the attempt as nobody failed";
+        break;
+    case NobodyRun::NotAllowed:
+        GTEST_SKIP() << "cannot drop the right to read every file";
     }
-    // Root reads everything: the attempt runs in a child that has become "nobody"; its failed
-    // expectations are printed there and fail it.
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (!BadInput::BecomeNobody())
-            _exit(77);
-        Attempt(window, row, chosen);
-        std::fflush(nullptr);
-        _exit(testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77)
-        GTEST_SKIP() << "cannot drop root's privileges";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the attempt as nobody failed";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 // The load command: the dialog, the header, the split and the track it lists, and failed loads.
 #include "ListingLines.h"
 #include "TestWindow.h"
+#include "format/PathText.h"
 
 #include <gtest/gtest.h>
 
@@ -182,12 +183,12 @@ TEST_F(LoadCommand, LongAndNonAsciiPathsOpen)
     while (deep.string().size() < 1100)
         deep /= std::string(100, 'd');
     std::filesystem::create_directories(deep);
+    // A name that is not UTF-8 is Linux's alone: posix/NonUtf8NameTest.cpp.
     const std::string names[] = {
         (deep / "long.seq").string(),
         Dir.Write("\xE6\x9B\xB2.seq", FileWithTimeSig(1)), // a UTF-8 name
-        Dir.Write("\x8B\xC8.seq", FileWithTimeSig(1)), // a Shift-JIS name, not UTF-8
     };
-    std::filesystem::copy_file(Dir.Path() / "\xE6\x9B\xB2.seq", names[0]);
+    std::filesystem::copy_file(seqfile::PathOf(names[1]), names[0]);
     for (const std::string &name : names) {
         SCOPED_TRACE(name.size());
         TestWindow window;

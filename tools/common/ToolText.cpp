@@ -1,5 +1,7 @@
 #include "ToolText.h"
 
+#include "Console.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -48,10 +50,12 @@ std::optional<int> NumberIn(std::string_view text, int low, int high)
 
 int PrintAnswer(std::string_view program, std::string_view answer)
 {
-    std::fwrite(answer.data(), 1, answer.size(), stdout);
-    if (std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "%.*s: write error: %s\n", int(program.size()), program.data(),
-            std::strerror(errno));
+    std::optional<std::string> error = WriteBytes(stdout, answer.data(), answer.size());
+    if (!error && std::fflush(stdout) != 0)
+        error = std::strerror(errno);
+    if (error) {
+        std::fprintf(
+            stderr, "%.*s: write error: %s\n", int(program.size()), program.data(), error->c_str());
         return 1;
     }
     return 0;

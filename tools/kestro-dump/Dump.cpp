@@ -16,7 +16,6 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
-#include <unistd.h>
 
 bool ParseDumpArguments(int argc, const char *const *argv, DumpOptions &options, std::string &error)
 {
@@ -58,6 +57,8 @@ bool ParseDumpArguments(int argc, const char *const *argv, DumpOptions &options,
 namespace {
 
 using seqfile::kTrackCount;
+
+constexpr int kStandardInput = 0; // its descriptor
 
 // One header control of the window: its name and its text, in the window's 8-bit characters;
 // none for the time signature of an index above 27 (null in JSON).
@@ -115,7 +116,7 @@ public:
     std::optional<seqfile::ReadError> Read(const std::string &name)
     {
         const seqfile::ImageRead read = name == "-"
-            ? seqfile::ReadImageFrom(STDIN_FILENO, name, *FImage)
+            ? seqfile::ReadImageFrom(kStandardInput, name, *FImage)
             : seqfile::ReadImage(name, *FImage);
         if (read.Error)
             return read.Error;
@@ -237,7 +238,7 @@ int RunDump(const DumpOptions &options, std::FILE *stream, std::FILE *err)
     int status = 0;
     bool first = true;
     for (const std::string &name : options.Files) {
-        if (out.Error() != 0)
+        if (out.Failed())
             break; // nothing more can be written
         if (const auto error = file.Read(name)) {
             out.Flush(); // keep the order of what goes to both streams
@@ -256,8 +257,8 @@ int RunDump(const DumpOptions &options, std::FILE *stream, std::FILE *err)
         first = false;
     }
     out.Flush();
-    if (out.Error() != 0) {
-        std::fprintf(err, "kestro-dump: write error: %s\n", std::strerror(out.Error()));
+    if (out.Failed()) {
+        std::fprintf(err, "kestro-dump: write error: %s\n", out.Error().c_str());
         return 1;
     }
     return status;

@@ -1,5 +1,7 @@
 #include "Output.h"
 
+#include "tools/common/Console.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -20,12 +22,13 @@ void Output::Flush()
 {
     Write(FBuffer, FLength);
     FLength = 0;
-    if (std::fflush(FFile) != 0 && FError == 0)
-        FError = errno;
+    if (std::fflush(FFile) != 0 && !FError)
+        FError = std::strerror(errno);
 }
 
 void Output::Write(const char *data, std::size_t size)
 {
-    if (size > 0 && std::fwrite(data, 1, size, FFile) != size && FError == 0)
-        FError = errno != 0 ? errno : EIO;
+    std::optional<std::string> error = WriteBytes(FFile, data, size);
+    if (error && !FError)
+        FError = std::move(error);
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <string_view>
 
 class Output
@@ -17,14 +19,15 @@ public:
     void Put(std::string_view text);
     // Writes out what the buffer holds.
     void Flush();
-    // The first write that failed, as errno gave it; 0 while every write went through.
-    int Error() const { return FError; }
+    // Whether a write failed, and the system's words for the first that did.
+    bool Failed() const { return FError.has_value(); }
+    const std::string &Error() const { return *FError; }
 
 private:
     void Write(const char *data, std::size_t size);
 
     std::FILE *FFile;
     std::size_t FLength = 0;
-    int FError = 0;
+    std::optional<std::string> FError;
     char FBuffer[1 << 16];
 };

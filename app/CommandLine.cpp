@@ -9,7 +9,7 @@ constexpr const char *kUsage = "Usage: kestro-read [--] [FILE]\n";
 
 } // namespace
 
-TCommandLine ParseCommandLine(int argc, const char *const argv[])
+TCommandLine ParseCommandLine(int argc, const char *const argv[], TPlayback playback)
 {
     TCommandLine line;
     auto usageError = [&line](std::string error) {
@@ -27,7 +27,8 @@ TCommandLine ParseCommandLine(int argc, const char *const argv[])
             return {TCommandLine::TAction::ShowHelp, std::nullopt, {}, {}};
         if (options && argument == "--version")
             return {TCommandLine::TAction::ShowVersion, std::nullopt, {}, {}};
-        if (options && (argument == "--soundfont" || argument.starts_with("--soundfont="))) {
+        if (options && playback == TPlayback::Offered
+            && (argument == "--soundfont" || argument.starts_with("--soundfont="))) {
             std::string_view value;
             if (argument == "--soundfont") {
                 if (i + 1 >= argc || !argv[i + 1])
@@ -50,7 +51,8 @@ TCommandLine ParseCommandLine(int argc, const char *const argv[])
     return line;
 }
 
-int AnswerCommandLine(const TCommandLine &line, std::ostream &out, std::ostream &err)
+int AnswerCommandLine(
+    const TCommandLine &line, std::ostream &out, std::ostream &err, TPlayback playback)
 {
     switch (line.Action) {
     case TCommandLine::TAction::OpenWindow:
@@ -60,10 +62,12 @@ int AnswerCommandLine(const TCommandLine &line, std::ostream &out, std::ostream 
             << "Show the song header and the track events of a sequencer data file in a window.\n"
                "\n"
                "  --help     print this help and exit\n"
-               "  --version  print the program's name and version and exit\n"
-               "  --soundfont SF  play with the sound set SF (.sf2, .sf3) instead of\n"
-               "             /usr/share/sounds/sf2/default-GM.sf2, for this run\n"
-               "  --         take the next argument as FILE, even when it begins with '-'\n";
+               "  --version  print the program's name and version and exit\n";
+        if (playback == TPlayback::Offered) {
+            out << "  --soundfont SF  play with the sound set SF (.sf2, .sf3) instead of\n"
+                   "             /usr/share/sounds/sf2/default-GM.sf2, for this run\n";
+        }
+        out << "  --         take the next argument as FILE, even when it begins with '-'\n";
         break;
     case TCommandLine::TAction::ShowVersion:
         out << kProgram << ' ' << KESTRO_VERSION << '\n';

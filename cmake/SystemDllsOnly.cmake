@@ -1,0 +1,24 @@
+# cmake -DOBJDUMP=... -DPROGRAMS="a.exe;b.exe" -P SystemDllsOnly.cmake
+# Fails unless each program imports only DLLs that every Windows has: no runtime of the compiler
+# (libstdc++, libgcc, winpthread) and nothing of ours, so that the programs start on a bare system.
+cmake_minimum_required(VERSION 3.25)
+set(system_dlls
+    advapi32 comctl32 comdlg32 gdi32 kernel32 msvcrt ole32 oleaut32 shell32 shlwapi user32 uxtheme)
+foreach(program IN LISTS PROGRAMS)
+    execute_process(COMMAND ${OBJDUMP} -p ${program} OUTPUT_VARIABLE dump RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${program}: ${OBJDUMP} failed")
+    endif()
+    string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
+    set(names)
+    foreach(import IN LISTS imports)
+        string(REGEX REPLACE "DLL Name: (.+)\\.[dD][lL][lL]" "\\1" name "${import}")
+        string(TOLOWER "${name}" name)
+        list(APPEND names ${name})
+        if(NOT name IN_LIST system_dlls)
+            message(FATAL_ERROR "${program} needs ${name}.dll, which Windows does not bring")
+        endif()
+    endforeach()
+    list(JOIN names ", " names)
+    message(STATUS "${program}: ${names}")
+endforeach()

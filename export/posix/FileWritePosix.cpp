@@ -1,0 +1,134 @@
+// Writing an output file on Linux and other POSIX systems. This file holds POSIX code only.
+#include "export/FileWrite.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace filewrite {
+
+namespace {
+
+// Writes all of `bytes`; the errno of the failure, or 0.
+int WriteAll(int descriptor, std::span<const std::uint8_t> bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote < 0)
+            return errno;
+        if (wrote == 0)
+            return EIO;
+        done += std::size_t(wrote);
+    }
+    return 0;
+}
+
+std::optional<std::string> Words(int error)
+{
+    if (error == 0)
+        return std::nullopt;
+    return std::string(std::strerror(error));
+}
+
+} // namespace
+
+Target LookAt(const std::string &path, const std::string &input)
+{
+    Target found;
+    struct stat target
+    {
+    };
+    if (stat(path.c_str(), &target) != 0)
+        return found;
+    struct stat source
+    {
+    };
+    found.IsInput = stat(input.c_str(), &source) == 0 && source.st_dev == target.st_dev
+        && source.st_ino == target.st_ino;
+    found.Kind = S_ISDIR(target.st_mode) ? Holds::Folder
+        : S_ISREG(target.st_mode)        ? Holds::RegularFile
+                                         : Holds::Other;
+    return found;
+}
+
+HiddenFile::~HiddenFile()
+{
+    if (FHandle >= 0)
+        close(int(FHandle));
+    if (!FHidden.empty() && !FCommitted)
+        unlink(FHidden.c_str());
+}
+
+bool HiddenFile::Create(const std::string &path, std::string &reason)
+{
+    // A hidden name beside the target, so that the rename stays within one file system.
+    const std::filesystem::path name(path);
+    std::string hidden = "."; // appended piece by piece: GCC 12 misreads "." + string at -O3
+    hidden += name.filename().string();
+    hidden += ".XXXXXX";
+    std::string temporary = (name.parent_path() / hidden).string();
+    const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    FHandle = descriptor;
+    FPath = path;
+    FHidden = temporary;
+    return true;
+}
+
+bool HiddenFile::Write(std::span<const std::uint8_t> bytes, std::string &reason)
+{
+    if (const int error = WriteAll(int(FHandle), bytes)) {
+        reason = std::strerror(error);
+        return false;
+    }
+    return true;
+}
+
+bool HiddenFile::Commit(std::string &reason)
+{
+    // The file gets the permissions a new file gets here: mkostemp made it readable by its owner
+    // alone.
+    const mode_t mask = umask(0);
+    umask(mask);
+    int error = fchmod(int(FHandle), 0666 & ~mask) != 0 ? errno : 0;
+    const int descriptor = int(FHandle);
+    FHandle = -1;
+    if (close(descriptor) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && rename(FHidden.c_str(), FPath.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        reason = std::strerror(error);
+        return false;
+    }
+    FCommitted = true;
+    return true;
+}
+
+std::optional<std::string> WriteDirectly(
+    const std::string &path, std::span<const std::uint8_t> bytes)
+{
+    const int descriptor = open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return Words(errno);
+    const int error = WriteAll(descriptor, bytes);
+    if (close(descriptor) != 0 && error == 0)
+        return Words(errno);
+    return Words(error);
+}
+
+std::optional<std::string> WriteStandardOutput(std::span<const std::uint8_t> bytes)
+{
+    return Words(WriteAll(STDOUT_FILENO, bytes));
+}
+
+} // namespace filewrite

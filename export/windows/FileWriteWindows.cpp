@@ -1,0 +1,177 @@
+// Writing an output file on Windows. This file holds Windows code only.
+#include "export/FileWrite.h"
+#include "format/windows/WideText.h"
+
+#include <algorithm>
+#include <random>
+
+#include <windows.h>
+
+namespace filewrite {
+
+namespace {
+
+HANDLE Handle(std::intptr_t handle)
+{
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+std::string LastError()
+{
+    return winapi::ErrorText(GetLastError());
+}
+
+// Opens a name only to look at it: a folder too, and whatever others do with it meanwhile.
+HANDLE OpenToLook(const std::wstring &name)
+{
+    return CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+// Writes all of `bytes`; the system's words for a failure.
+std::optional<std::string> WriteAll(HANDLE handle, std::span<const std::uint8_t> bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const DWORD chunk = DWORD(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+        DWORD wrote = 0;
+        if (!WriteFile(handle, bytes.data() + done, chunk, &wrote, nullptr))
+            return LastError();
+        if (wrote == 0)
+            return winapi::ErrorText(ERROR_WRITE_FAULT);
+        done += wrote;
+    }
+    return std::nullopt;
+}
+
+bool IsDevice(const std::wstring &name)
+{
+    return name.starts_with(L"\\\\.\\");
+}
+
+} // namespace
+
+Target LookAt(const std::string &path, const std::string &input)
+{
+    Target found;
+    const std::wstring name = winapi::LongPath(path);
+    if (IsDevice(name)) {
+        found.Kind = Holds::Other; // NUL, CON, a port: written as they are
+        return found;
+    }
+    const HANDLE target = OpenToLook(name);
+    if (target == INVALID_HANDLE_VALUE)
+        return found;
+    BY_HANDLE_FILE_INFORMATION targetInfo {};
+    if (GetFileType(target) != FILE_TYPE_DISK) {
+        found.Kind = Holds::Other;
+    } else if (GetFileInformationByHandle(target, &targetInfo)) {
+        found.Kind = (targetInfo.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? Holds::Folder
+                                                                              : Holds::RegularFile;
+        const HANDLE source = OpenToLook(winapi::LongPath(input));
+        BY_HANDLE_FILE_INFORMATION sourceInfo {};
+        if (source != INVALID_HANDLE_VALUE) {
+            found.IsInput = GetFileInformationByHandle(source, &sourceInfo)
+                && sourceInfo.dwVolumeSerialNumber == targetInfo.dwVolumeSerialNumber
+                && sourceInfo.nFileIndexHigh == targetInfo.nFileIndexHigh
+                && sourceInfo.nFileIndexLow == targetInfo.nFileIndexLow;
+            CloseHandle(source);
+        }
+    }
+    CloseHandle(target);
+    return found;
+}
+
+HiddenFile::~HiddenFile()
+{
+    if (FHandle != -1)
+        CloseHandle(Handle(FHandle));
+    if (!FHidden.empty() && !FCommitted)
+        DeleteFileW(winapi::Wide(FHidden).c_str());
+}
+
+bool HiddenFile::Create(const std::string &path, std::string &reason)
+{
+    // Beside the target, so that the rename stays on one volume; a name starting with a dot as on
+    // Linux, and hidden from Explorer while it is written.
+    const std::wstring full = winapi::LongPath(path);
+    if (winapi::NameTooLong(full + L"..XXXXXX")) { // as long as the hidden name
+        reason = winapi::ErrorText(ERROR_FILENAME_EXCED_RANGE);
+        return false;
+    }
+    const std::size_t slash = full.find_last_of(L'\\');
+    const std::wstring folder = slash == std::wstring::npos ? L"" : full.substr(0, slash + 1);
+    const std::wstring name = full.substr(slash == std::wstring::npos ? 0 : slash + 1);
+    std::random_device random;
+    const wchar_t kLetters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::wstring hidden = folder + L"." + name + L".";
+        for (int i = 0; i < 6; ++i)
+            hidden += kLetters[random() % 62];
+        const HANDLE file = CreateFileW(
+            hidden.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            FHandle = reinterpret_cast<std::intptr_t>(file);
+            FPath = path;
+            FHidden = winapi::Utf8(hidden);
+            return true;
+        }
+        if (GetLastError() != ERROR_FILE_EXISTS)
+            break;
+    }
+    reason = LastError();
+    return false;
+}
+
+bool HiddenFile::Write(std::span<const std::uint8_t> bytes, std::string &reason)
+{
+    if (std::optional<std::string> error = WriteAll(Handle(FHandle), bytes)) {
+        reason = *error;
+        return false;
+    }
+    return true;
+}
+
+bool HiddenFile::Commit(std::string &reason)
+{
+    // Shown again under its own name, as any new file.
+    FILE_BASIC_INFO basic {};
+    basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+    bool done = SetFileInformationByHandle(Handle(FHandle), FileBasicInfo, &basic, sizeof basic);
+    DWORD error = done ? 0 : GetLastError();
+    const HANDLE file = Handle(FHandle);
+    FHandle = -1;
+    if (!CloseHandle(file) && error == 0)
+        error = GetLastError();
+    if (error == 0
+        && !MoveFileExW(winapi::Wide(FHidden).c_str(), winapi::LongPath(FPath).c_str(),
+            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        error = GetLastError();
+    if (error != 0) {
+        reason = winapi::ErrorText(error);
+        return false;
+    }
+    FCommitted = true;
+    return true;
+}
+
+std::optional<std::string> WriteDirectly(
+    const std::string &path, std::span<const std::uint8_t> bytes)
+{
+    const HANDLE file = CreateFileW(winapi::LongPath(path).c_str(), GENERIC_WRITE,
+        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return LastError();
+    std::optional<std::string> error = WriteAll(file, bytes);
+    if (!CloseHandle(file) && !error)
+        error = LastError();
+    return error;
+}
+
+std::optional<std::string> WriteStandardOutput(std::span<const std::uint8_t> bytes)
+{
+    return WriteAll(GetStdHandle(STD_OUTPUT_HANDLE), bytes);
+}
+
+} // namespace filewrite

@@ -1,0 +1,21 @@
+// The programs' side of the system's terminal: their arguments, and standard input, output and
+// error as bytes. One source per system (posix/, windows/).
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line's arguments, the program's name first: the file system's bytes on Linux, UTF-8
+// on Windows (whatever the code page), so that any file name reaches the program whole.
+std::vector<std::string> ToolArguments(int argc, char **argv);
+
+// Standard input, output and error carry bytes as they are: no line ends of their own, no end of
+// file at Ctrl+Z. A Windows console shows the UTF-8 the programs print (Japanese names too) until
+// the program ends. Nothing to do on Linux.
+void PrepareStandardStreams();
+
+// Writes `size` bytes to `stream` as they are, after what the stream holds already. The system's
+// words for a failure; none when every byte was written.
+std::optional<std::string> WriteBytes(std::FILE *stream, const char *data, std::size_t size);

@@ -1,0 +1,20 @@
+// The terminal on Linux: the arguments and the streams are bytes already. This file holds POSIX
+// code only.
+#include "tools/common/Console.h"
+
+#include <cerrno>
+#include <cstring>
+
+std::vector<std::string> ToolArguments(int argc, char **argv)
+{
+    return std::vector<std::string>(argv, argv + argc);
+}
+
+void PrepareStandardStreams() { }
+
+std::optional<std::string> WriteBytes(std::FILE *stream, const char *data, std::size_t size)
+{
+    if (size > 0 && std::fwrite(data, 1, size, stream) != size)
+        return std::string(std::strerror(errno != 0 ? errno : EIO));
+    return std::nullopt;
+}

@@ -1,0 +1,430 @@
+#include "FormWindow.h"
+
+#include "SaveAsMidi.h"
+#include "Win32Platform.h"
+#include "app/SongWindow.h"
+#include "format/windows/WideText.h"
+#include "ui/Dialogs.h"
+#include "ui/HandlerGuard.h"
+
+#include <algorithm>
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"KestroReadForm";
+constexpr int kFirstControlId = 100; // a component's control id: this plus its creation index
+constexpr WORD kOpenCommand = 90; // Ctrl+O
+constexpr WORD kFirstMenuCommand = 1000; // a menu entry's id: this plus its TListCommand
+constexpr UINT kOpenLater = WM_APP + 1; // lParam: the std::string name, taken by the window
+
+// A fixed dialog frame: caption bar, system menu and close box, no minimise or maximise box.
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+constexpr DWORD kSizeableStyle = WS_OVERLAPPEDWINDOW;
+
+void RegisterFormClass()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    INITCOMMONCONTROLSEX controls {sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+    InitCommonControlsEx(&controls);
+    WNDCLASSEXW windowClass {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = DefWindowProcW; // replaced per window once it knows its object
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
+    windowClass.hIconSm = windowClass.hIcon;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = kClassName;
+    RegisterClassExW(&windowClass);
+    registered = true;
+}
+
+int SystemDpi()
+{
+    return int(GetDpiForSystem());
+}
+
+} // namespace
+
+TFormWindow::TFormWindow(TForm &form)
+    : FForm(form)
+    , FSong(dynamic_cast<TSongWindow *>(&form))
+    , FFont(form)
+{
+    RegisterFormClass();
+    FDpi = SystemDpi();
+    const bool dialog = form.BorderStyle() == TBorderStyle::bsDialog;
+    const DWORD style = dialog ? kDialogStyle : kSizeableStyle;
+    const DWORD exStyle = dialog ? kDialogExStyle : WS_EX_CONTROLPARENT;
+    // The form's Left and Top are the place of the whole window, frame included.
+    FWindow = CreateWindowExW(exStyle, kClassName, ScreenText(form).c_str(), style,
+        Scaled(form.Left(), FDpi), Scaled(form.Top(), FDpi), 0, 0, nullptr, nullptr,
+        GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(FWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WindowProc));
+    FDpi = int(GetDpiForWindow(FWindow));
+
+    CreateControls();
+    OrderTabs();
+    ApplyDpi(FDpi);
+    if (FForm.FileOpener())
+        DragAcceptFiles(FWindow, TRUE);
+    if (FForm.OpenButton()) {
+        ACCEL open {FVIRTKEY | FCONTROL, 'O', kOpenCommand};
+        FKeys = CreateAcceleratorTableW(&open, 1);
+    }
+    SetWindowPos(
+        FWindow, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    form.SetObserver([this](TControl &, TChange change) { Follow(change); });
+}
+
+TFormWindow::~TFormWindow()
+{
+    FForm.SetObserver(nullptr);
+    for (int i = 0; i < FForm.ComponentCount(); ++i) {
+        if (auto *dialog = dynamic_cast<TOpenDialog *>(FForm.Components(i)))
+            dialog->SetChooser(nullptr);
+    }
+    if (FWindow) {
+        SetWindowLongPtrW(FWindow, GWLP_USERDATA, 0);
+        DestroyWindow(FWindow);
+    }
+    FViews.clear();
+    if (FKeys)
+        DestroyAcceleratorTable(FKeys);
+}
+
+void TFormWindow::CreateControls()
+{
+    for (int i = 0; i < FForm.ComponentCount(); ++i) {
+        TComponent &component = *FForm.Components(i);
+        const int id = kFirstControlId + i;
+        std::unique_ptr<TControlWindow> view;
+        if (auto *label = dynamic_cast<TLabel *>(&component)) {
+            view = std::make_unique<TLabelWindow>(*label, FWindow, id);
+        } else if (auto *edit = dynamic_cast<TEdit *>(&component)) {
+            view = std::make_unique<TEditWindow>(*edit, FWindow, id);
+        } else if (auto *button = dynamic_cast<TButton *>(&component)) {
+            view = std::make_unique<TButtonWindow>(*button, FWindow, id);
+        } else if (auto *radio = dynamic_cast<TRadioButton *>(&component)) {
+            auto radioView = std::make_unique<TRadioButtonWindow>(*radio, FWindow, id);
+            radioView->SetArrowMove(
+                [this](TRadioButtonWindow &from, bool forward) { MoveChoice(from, forward); });
+            FRadios.push_back(radioView.get());
+            view = std::move(radioView);
+        } else if (auto *group = dynamic_cast<TRadioGroup *>(&component)) {
+            view = std::make_unique<TRadioGroupWindow>(*group, FWindow, id);
+        } else if (auto *list = dynamic_cast<TListBox *>(&component)) {
+            auto listWindow = std::make_unique<TListBoxWindow>(*list, FWindow, id);
+            if (FSong && list == &FSong->Listing()) {
+                FListing = listWindow.get();
+                listWindow->SetToolTips([song = FSong](int line) { return song->LineTip(line); });
+            }
+            listWindow->SetMenuRequest([this](POINT screen) { ShowListMenu(screen); });
+            view = std::move(listWindow);
+        }
+        FViews.push_back(std::move(view));
+    }
+    InstallOpenDialog();
+}
+
+void TFormWindow::InstallOpenDialog()
+{
+    for (int i = 0; i < FForm.ComponentCount(); ++i) {
+        if (auto *dialog = dynamic_cast<TOpenDialog *>(FForm.Components(i))) {
+            dialog->SetChooser([this](TOpenDialog &asking) {
+                return ChooseFileToOpen(FWindow, asking.FileName());
+            });
+        }
+    }
+}
+
+// The keys that move between controls follow the order of the child windows: put it in tab order,
+// the frames (last in tab order) under the buttons they surround, the labels at the bottom.
+void TFormWindow::OrderTabs()
+{
+    std::vector<TControlWindow *> order;
+    for (const auto &view : FViews) {
+        if (view && dynamic_cast<TWinControl *>(&view->Control()))
+            order.push_back(view.get());
+    }
+    std::stable_sort(order.begin(), order.end(), [](TControlWindow *a, TControlWindow *b) {
+        return static_cast<TWinControl &>(a->Control()).TabOrder()
+            < static_cast<TWinControl &>(b->Control()).TabOrder();
+    });
+    for (const auto &view : FViews) {
+        if (view && !dynamic_cast<TWinControl *>(&view->Control()))
+            order.push_back(view.get());
+    }
+    for (TControlWindow *view : order)
+        SetWindowPos(
+            view->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    std::stable_sort(
+        FRadios.begin(), FRadios.end(), [](TRadioButtonWindow *a, TRadioButtonWindow *b) {
+            return a->Radio().TabOrder() < b->Radio().TabOrder();
+        });
+}
+
+void TFormWindow::ApplyDpi(int dpi)
+{
+    FDpi = dpi;
+    const HFONT font = FFont.At(dpi);
+    SendMessageW(FWindow, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    for (const auto &view : FViews) {
+        if (view)
+            view->Place(dpi, FFont);
+    }
+    const int width = Scaled(FForm.ClientWidth(), dpi);
+    const int height = Scaled(FForm.ClientHeight(), dpi);
+    RECT frame {0, 0, width, height};
+    AdjustWindowRectExForDpi(&frame, DWORD(GetWindowLongPtrW(FWindow, GWL_STYLE)), FALSE,
+        DWORD(GetWindowLongPtrW(FWindow, GWL_EXSTYLE)), UINT(dpi));
+    SetWindowPos(FWindow, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Where the system draws the frame at other metrics than it computes (Wine does), the client
+    // area comes out otherwise: the frame is grown or shrunk by the difference.
+    RECT client {};
+    GetClientRect(FWindow, &client);
+    if (client.right != width || client.bottom != height) {
+        SetWindowPos(FWindow, nullptr, 0, 0, frame.right - frame.left + width - client.right,
+            frame.bottom - frame.top + height - client.bottom,
+            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    InvalidateRect(FWindow, nullptr, TRUE);
+}
+
+void TFormWindow::Show(int how)
+{
+    ShowWindow(FWindow, how);
+    UpdateWindow(FWindow);
+    // The window opens with the focus on the first tab stop.
+    for (HWND child = GetWindow(FWindow, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if ((GetWindowLongPtrW(child, GWL_STYLE) & WS_TABSTOP) && IsWindowEnabled(child)) {
+            SetFocus(child);
+            break;
+        }
+    }
+}
+
+bool TFormWindow::PreTranslate(MSG &message)
+{
+    if (FKeys && TranslateAcceleratorW(FWindow, FKeys, &message))
+        return true;
+    return IsDialogMessageW(FWindow, &message) != 0;
+}
+
+void TFormWindow::OpenFileLater(const std::string &name)
+{
+    if (FForm.FileOpener())
+        PostMessageW(FWindow, kOpenLater, 0, reinterpret_cast<LPARAM>(new std::string(name)));
+}
+
+HWND TFormWindow::ControlHandle(const TComponent &component) const
+{
+    for (const auto &view : FViews) {
+        if (view && &view->Control() == &component)
+            return view->Handle();
+    }
+    return nullptr;
+}
+
+TControlWindow *TFormWindow::ViewOf(int id) const
+{
+    const int index = id - kFirstControlId;
+    if (index < 0 || index >= int(FViews.size()))
+        return nullptr;
+    return FViews[std::size_t(index)].get();
+}
+
+// Through the button's own click, so that the key does exactly what a click does, and nothing
+// while the button is disabled.
+void TFormWindow::ClickOpenButton()
+{
+    for (const auto &view : FViews) {
+        if (view && &view->Control() == FForm.OpenButton()) {
+            static_cast<TButtonWindow &>(*view).Click();
+            return;
+        }
+    }
+}
+
+// The arrow keys move the choice among the radio buttons that the user may operate, in tab order
+// and round, as in a group of radio buttons.
+void TFormWindow::MoveChoice(TRadioButtonWindow &from, bool forward)
+{
+    const auto at = std::find(FRadios.begin(), FRadios.end(), &from);
+    if (at == FRadios.end())
+        return;
+    const std::size_t count = FRadios.size();
+    std::size_t index = std::size_t(at - FRadios.begin());
+    for (std::size_t step = 1; step < count; ++step) {
+        index = forward ? (index + 1) % count : (index + count - 1) % count;
+        TRadioButtonWindow *next = FRadios[index];
+        if (next->Radio().Enabled()) {
+            SetFocus(next->Handle());
+            next->Choose();
+            return;
+        }
+    }
+}
+
+HMENU TFormWindow::ListMenuNow() const
+{
+    std::vector<TListMenuEntry> entries;
+    if (FListing) {
+        entries = ListMenu(FListing->List(), !FListing->SelectedLines().empty());
+        if (FSong) {
+            const std::vector<TListMenuEntry> song = SongMenu(*FSong, false);
+            entries.insert(entries.end(), song.begin(), song.end());
+        }
+    }
+    const HMENU menu = CreatePopupMenu();
+    for (const TListMenuEntry &entry : entries) {
+        if (entry.StartsGroup)
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        std::wstring caption = winapi::Wide(entry.Caption);
+        if (!entry.Shortcut.empty())
+            caption += L"\t" + winapi::Wide(entry.Shortcut);
+        AppendMenuW(menu, MF_STRING | (entry.Enabled ? MF_ENABLED : MF_GRAYED),
+            kFirstMenuCommand + UINT(entry.Command), caption.c_str());
+    }
+    return menu;
+}
+
+void TFormWindow::ShowListMenu(POINT screen)
+{
+    const HMENU menu = ListMenuNow();
+    const UINT chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
+        screen.x, screen.y, 0, FWindow, nullptr));
+    DestroyMenu(menu);
+    if (chosen >= kFirstMenuCommand)
+        Run(TListCommand(chosen - kFirstMenuCommand));
+}
+
+void TFormWindow::Run(TListCommand command)
+{
+    if (!FListing)
+        return;
+    switch (command) {
+    case TListCommand::Copy:
+        FListing->CopySelection();
+        break;
+    case TListCommand::CopyAll:
+        FListing->CopyAll();
+        break;
+    case TListCommand::ExportMidi:
+        ExportMidi();
+        break;
+    case TListCommand::PianoRoll:
+    case TListCommand::Play:
+    case TListCommand::Stop:
+        break; // this view has no roll and plays nothing
+    }
+}
+
+void TFormWindow::ExportMidi()
+{
+    if (FSong)
+        ::ExportMidi(FWindow, FSong->LoadedFile());
+}
+
+void TFormWindow::Follow(TChange change)
+{
+    if (change == TChange::Text)
+        SetWindowTextW(FWindow, ScreenText(FForm).c_str());
+    else if (change == TChange::Enabled)
+        EnableWindow(FWindow, FForm.Enabled());
+}
+
+LRESULT CALLBACK TFormWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto *self = reinterpret_cast<TFormWindow *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return self->Receive(message, wParam, lParam);
+}
+
+LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND: {
+        const WORD id = LOWORD(wParam);
+        if (lParam == 0 && id == kOpenCommand) {
+            ClickOpenButton();
+        } else if (lParam != 0) {
+            if (TControlWindow *view = ViewOf(id))
+                view->Command(HIWORD(wParam));
+        }
+        return 0; // IDOK and IDCANCEL of the dialog keys close nothing
+    }
+    case WM_MEASUREITEM: {
+        auto &measure = *reinterpret_cast<MEASUREITEMSTRUCT *>(lParam);
+        if (auto *list = dynamic_cast<TListBoxWindow *>(ViewOf(int(measure.CtlID)))) {
+            list->Measure(measure);
+            return TRUE;
+        }
+        break;
+    }
+    case WM_DRAWITEM: {
+        const auto &draw = *reinterpret_cast<DRAWITEMSTRUCT *>(lParam);
+        if (auto *list = dynamic_cast<TListBoxWindow *>(ViewOf(int(draw.CtlID)))) {
+            list->Draw(draw);
+            return TRUE;
+        }
+        break;
+    }
+    case WM_DROPFILES: {
+        // Of several files the first; the file is only read.
+        const auto drop = reinterpret_cast<HDROP>(wParam);
+        const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
+        if (length > 0) {
+            std::wstring name(length + 1, L'\0');
+            DragQueryFileW(drop, 0, name.data(), length + 1);
+            name.resize(length);
+            OpenFileLater(winapi::Utf8(name));
+        }
+        DragFinish(drop);
+        return 0;
+    }
+    case kOpenLater: {
+        const std::unique_ptr<std::string> name(reinterpret_cast<std::string *>(lParam));
+        if (FForm.FileOpener())
+            RunGuarded([&] { FForm.FileOpener()(*name); });
+        return 0;
+    }
+    case WM_DPICHANGED: {
+        const RECT &suggested = *reinterpret_cast<RECT *>(lParam);
+        ApplyDpi(LOWORD(wParam));
+        SetWindowPos(FWindow, nullptr, suggested.left, suggested.top, 0, 0,
+            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_ACTIVATE:
+        // The control that had the focus gets it back when the window is active again.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            FFocus = GetFocus();
+        } else if (FFocus && IsWindow(FFocus) && IsChild(FWindow, FFocus)) {
+            SetFocus(FFocus);
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        DestroyWindow(FWindow);
+        return 0;
+    case WM_DESTROY:
+        FWindow = nullptr;
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(FWindow, message, wParam, lParam);
+}
