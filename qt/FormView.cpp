@@ -11,6 +11,7 @@
 #include "app/SongWindow.h"
 #include "ui/Dialogs.h"
 #include "ui/HandlerGuard.h"
+#include "ui/RadioChoice.h"
 
 #include <QAbstractButton>
 #include <QDropEvent>
@@ -322,22 +323,18 @@ void TFormView::KeepCaptionsApart()
     }
 }
 
-// The arrow keys move the choice among the radio buttons that the user may operate, in tab order
-// and round, as in a group of radio buttons.
+// An arrow key on a radio button: the choice moves as the control layer says, and the focus with
+// it.
 void TFormView::MoveChoice(TRadioButtonView &from, bool forward)
 {
+    std::vector<const TRadioButton *> buttons;
+    for (TRadioButtonView *radio : FRadios)
+        buttons.push_back(&radio->Control());
     const auto at = std::find(FRadios.begin(), FRadios.end(), &from);
-    if (at == FRadios.end())
+    const int next = NextChoice(buttons, int(at - FRadios.begin()), forward);
+    if (next < 0)
         return;
-    const std::size_t count = FRadios.size();
-    std::size_t index = std::size_t(at - FRadios.begin());
-    for (std::size_t step = 1; step < count; ++step) {
-        index = forward ? (index + 1) % count : (index + count - 1) % count;
-        TRadioButtonView *next = FRadios[index];
-        if (next->Control().Enabled()) {
-            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            next->Choose();
-            return;
-        }
-    }
+    TRadioButtonView *chosen = FRadios[std::size_t(next)];
+    chosen->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    chosen->Choose();
 }

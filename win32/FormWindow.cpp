@@ -6,6 +6,7 @@
 #include "format/windows/WideText.h"
 #include "ui/Dialogs.h"
 #include "ui/HandlerGuard.h"
+#include "ui/RadioChoice.h"
 
 #include <algorithm>
 
@@ -256,24 +257,20 @@ void TFormWindow::ClickOpenButton()
     }
 }
 
-// The arrow keys move the choice among the radio buttons that the user may operate, in tab order
-// and round, as in a group of radio buttons.
+// An arrow key on a radio button: the choice moves as the control layer says, and the focus with
+// it.
 void TFormWindow::MoveChoice(TRadioButtonWindow &from, bool forward)
 {
+    std::vector<const TRadioButton *> buttons;
+    for (TRadioButtonWindow *radio : FRadios)
+        buttons.push_back(&radio->Radio());
     const auto at = std::find(FRadios.begin(), FRadios.end(), &from);
-    if (at == FRadios.end())
+    const int next = NextChoice(buttons, int(at - FRadios.begin()), forward);
+    if (next < 0)
         return;
-    const std::size_t count = FRadios.size();
-    std::size_t index = std::size_t(at - FRadios.begin());
-    for (std::size_t step = 1; step < count; ++step) {
-        index = forward ? (index + 1) % count : (index + count - 1) % count;
-        TRadioButtonWindow *next = FRadios[index];
-        if (next->Radio().Enabled()) {
-            SetFocus(next->Handle());
-            next->Choose();
-            return;
-        }
-    }
+    TRadioButtonWindow *chosen = FRadios[std::size_t(next)];
+    SetFocus(chosen->Handle());
+    chosen->Choose();
 }
 
 HMENU TFormWindow::ListMenuNow() const

@@ -1,5 +1,6 @@
 // The radio group rule: one checked button per parent, handlers only when a button becomes checked.
 #include "ui/Forms.h"
+#include "ui/RadioChoice.h"
 #include "ui/StdCtrls.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,22 @@ TEST_F(RadioGroup, AnnouncesEveryVisibleChange)
     seen.clear();
     Buttons[1]->SetChecked(true);
     EXPECT_TRUE(seen.empty());
+}
+
+// The arrow keys move the choice to the next button the user may operate, in tab order and round,
+// skipping disabled ones.
+TEST_F(RadioGroup, ArrowKeysMoveTheChoiceAmongTheEnabledButtonsRound)
+{
+    const TRadioButton *const buttons[] = {Buttons[0], Buttons[1], Buttons[2]};
+    EXPECT_EQ(NextChoice(buttons, 0, true), 1);
+    EXPECT_EQ(NextChoice(buttons, 2, true), 0);
+    EXPECT_EQ(NextChoice(buttons, 0, false), 2);
+    Buttons[1]->SetEnabled(false);
+    EXPECT_EQ(NextChoice(buttons, 0, true), 2);
+    EXPECT_EQ(NextChoice(buttons, 2, false), 0);
+    Buttons[2]->SetEnabled(false);
+    EXPECT_EQ(NextChoice(buttons, 0, true), -1); // no other may be operated
+    EXPECT_EQ(NextChoice(buttons, 3, true), -1); // not one of them
 }
 
 } // namespace

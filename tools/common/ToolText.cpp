@@ -48,6 +48,20 @@ std::optional<int> NumberIn(std::string_view text, int low, int high)
     return number;
 }
 
+bool OneFile(const std::vector<std::string> &files, std::string &file, std::string &error)
+{
+    if (files.empty()) {
+        error = "no FILE given";
+        return false;
+    }
+    if (files.size() > 1) {
+        error = "one FILE only";
+        return false;
+    }
+    file = files.front();
+    return true;
+}
+
 int PrintAnswer(std::string_view program, std::string_view answer)
 {
     std::optional<std::string> error = WriteBytes(stdout, answer.data(), answer.size());

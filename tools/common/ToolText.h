@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A name as a terminal may be sent it: each control character (0x01..0x1F, 0x7F) becomes U+FFFD,
 // every other byte stays as it is, so that the name can still be used.
@@ -19,6 +20,10 @@ std::optional<std::string_view> OptionValue(
 
 // `text` as a whole decimal number from `low` to `high`; none otherwise.
 std::optional<int> NumberIn(std::string_view text, int low, int high);
+
+// The one FILE of a program that takes exactly one: false with the reason when `files` holds none
+// or more than one.
+bool OneFile(const std::vector<std::string> &files, std::string &file, std::string &error);
 
 // Prints the answer to --help or --version on standard output; returns the exit status: 0, or 1
 // with "PROGRAM: write error: REASON" on standard error when it could not be written.

@@ -86,16 +86,7 @@ bool ParseExportArguments(
     }
     if (options.Help || options.Version)
         return true;
-    if (files.empty()) {
-        error = "no FILE given";
-        return false;
-    }
-    if (files.size() > 1) {
-        error = "one FILE only";
-        return false;
-    }
-    options.File = files.front();
-    return true;
+    return OneFile(files, options.File, error);
 }
 
 int RunExport(const ExportOptions &options, std::FILE *err)

@@ -122,16 +122,7 @@ bool ParsePlayArguments(int argc, const char *const *argv, PlayOptions &options,
     }
     if (options.Help || options.Version)
         return true;
-    if (files.empty()) {
-        error = "no FILE given";
-        return false;
-    }
-    if (files.size() > 1) {
-        error = "one FILE only";
-        return false;
-    }
-    options.File = files.front();
-    return true;
+    return OneFile(files, options.File, error);
 }
 
 int RunRender(const PlayOptions &options, std::FILE *err)
