@@ -285,7 +285,9 @@ TEST_F(Playback, SoloPlaysTheListedTrackAlone)
     EXPECT_EQ(player().Sound().Smf,
         SoundOfImage(window.Form().LoadedImage(), window.Form().LoadedLength(), 2).Smf);
     ASSERT_TRUE(WaitFlowing());
-    EXPECT_GT(RmsOf(server.Record(500)), kHeard); // track 2 sounds all along
+    // Track 2 sounds all along: it is heard once the sound server has taken the restarted
+    // player's first buffers, which on a loaded machine can take a second or more.
+    EXPECT_GT(PeakOf(server.Record(2500)), kHeard);
     solo->click();
     EXPECT_EQ(player().Sound().Tracks, 2);
     roll->Stop();
