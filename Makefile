@@ -9,7 +9,7 @@ WINDOWS_BUILD ?= build-windows
 WINDOWS_FLAGS ?=
 
 .PHONY: all deps deps-test deps-windows configure build run test package bench clean windows \
-	windows-test bench-windows
+	windows-test bench-build bench-windows
 
 all: build
 
@@ -59,13 +59,16 @@ package: deps-test
 	cd build-package && cpack -G DEB
 
 # The benchmarks, in an optimised build of their own; prints every case.
-bench: deps-test
-	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRO_BENCH=ON -DKESTRO_BUILD_TESTS=OFF
-	cmake --build build-bench -j $(JOBS)
+bench: bench-build
 	build-bench/bench/kestro_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	QT_QPA_PLATFORM=offscreen build-bench/bench/kestro_bench_qt --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	build-bench/bench/kestro_bench_play
 	QT_QPA_PLATFORM=offscreen build-bench/bench/kestro_bench_play_qt
+
+# The benchmarks built, not run (CI builds them so that they keep building).
+bench-build: deps-test
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRO_BENCH=ON -DKESTRO_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build build-bench -j $(JOBS)
 
 # The window with the Windows API's own controls timed under Wine, and kestro-dump.exe of the worst
 # case against the Linux program (run `make bench` first: it writes the worst case).

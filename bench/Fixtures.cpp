@@ -6,9 +6,12 @@
 
 namespace {
 
+// The header, in a buffer with room for a whole file.
 Bytes Header(std::uint8_t timeSig)
 {
-    Bytes header(34, 0);
+    Bytes header;
+    header.reserve(65536);
+    header.resize(34, 0);
     const char identifier[] = "BENCHSEQ";
     std::copy(identifier, identifier + 8, header.begin());
     header[9] = timeSig;

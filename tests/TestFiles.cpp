@@ -2,10 +2,12 @@
 
 #include "format/PathText.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <random>
 #include <stdexcept>
+#include <string_view>
 
 TempDir::TempDir()
 {
@@ -50,8 +52,9 @@ std::string TempDir::Write(const std::string &name, const Bytes &bytes) const
 }
 Bytes DefaultHeader()
 {
-    Bytes header = {'T', 'E', 'S', 'T', 'S', 'O', 'N', 'G'};
-    header.resize(34, 0);
+    Bytes header(34, 0);
+    const std::string_view id = "TESTSONG";
+    std::copy(id.begin(), id.end(), header.begin());
     header[9] = 0x40;
     return header;
 }
@@ -73,9 +76,10 @@ Bytes SongFile(const Bytes &trackArea, const Bytes &header)
 
 Bytes Track(int index, std::size_t events, std::uint8_t event)
 {
-    Bytes track = {0xF0, std::uint8_t(index)};
-    track.insert(track.end(), events, event);
-    track.push_back(0xF2);
+    Bytes track(events + 3, event);
+    track.front() = 0xF0;
+    track[1] = std::uint8_t(index);
+    track.back() = 0xF2;
     return track;
 }
 
