@@ -8,14 +8,24 @@
 #include <array>
 #include <memory>
 
-SongExport ExportImage(std::span<const std::uint8_t, seqfile::kImageSize> image, int length,
-    std::optional<int> ticksPerQuarter, int onlyTrack, int tickScale)
+namespace {
+
+// The song in time, every track.
+seqfile::SongTimeline TimedSong(const seqfile::SongHeader &header,
+    std::span<const std::uint8_t, seqfile::kImageSize> image, int length)
 {
-    const seqfile::SongHeader header = seqfile::DecodeHeader(image);
     const seqfile::TrackSplit split = seqfile::SplitTracks(seqfile::ByteView(image.data(), length));
     seqfile::SongTimeline song;
     seqfile::SongInTime(header, split, song);
+    return song;
+}
 
+// Everything the export tells beside the file's bytes, at the song's own ticks: the resolution
+// from the whole song, the tracks and their end from `onlyTrack` (1..8) alone where one is given,
+// which the song then keeps alone.
+SongExport Summary(const seqfile::SongHeader &header, seqfile::SongTimeline &song,
+    std::optional<int> ticksPerQuarter, int onlyTrack)
+{
     SongExport result;
     result.Resolution = seqfile::InferResolution(song, header.TimeSig);
     result.TimeSig = header.TimeSig;
@@ -27,16 +37,6 @@ SongExport ExportImage(std::span<const std::uint8_t, seqfile::kImageSize> image,
                 song.Tracks[index] = {};
         }
     }
-    if (tickScale > 1) {
-        for (seqfile::TrackTimeline &track : song.Tracks) {
-            for (seqfile::TimedEvent &event : track.Events) {
-                event.Tick *= tickScale;
-                event.Length *= tickScale;
-            }
-        }
-        result.Division *= tickScale;
-    }
-    result.Smf = WriteSmf(header, song, result.Division);
     for (const seqfile::TrackTimeline &track : song.Tracks) {
         if (!track.Sounds())
             continue; // not written
@@ -49,6 +49,36 @@ SongExport ExportImage(std::span<const std::uint8_t, seqfile::kImageSize> image,
         }
     }
     return result;
+}
+
+} // namespace
+
+SongExport ExportImage(std::span<const std::uint8_t, seqfile::kImageSize> image, int length,
+    std::optional<int> ticksPerQuarter, int onlyTrack, int tickScale)
+{
+    const seqfile::SongHeader header = seqfile::DecodeHeader(image);
+    seqfile::SongTimeline song = TimedSong(header, image, length);
+    SongExport result = Summary(header, song, ticksPerQuarter, onlyTrack);
+    if (tickScale > 1) {
+        for (seqfile::TrackTimeline &track : song.Tracks) {
+            for (seqfile::TimedEvent &event : track.Events) {
+                event.Tick *= tickScale;
+                event.Length *= tickScale;
+            }
+        }
+        result.Division *= tickScale;
+        result.EndTick *= tickScale;
+    }
+    result.Smf = WriteSmf(header, song, result.Division);
+    return result;
+}
+
+SongExport SummariseImage(std::span<const std::uint8_t, seqfile::kImageSize> image, int length,
+    std::optional<int> ticksPerQuarter, int onlyTrack)
+{
+    const seqfile::SongHeader header = seqfile::DecodeHeader(image);
+    seqfile::SongTimeline song = TimedSong(header, image, length);
+    return Summary(header, song, ticksPerQuarter, onlyTrack);
 }
 
 SongExport ExportSong(std::span<const std::uint8_t> file, std::optional<int> ticksPerQuarter)

@@ -33,3 +33,8 @@ SongExport ExportSong(std::span<const std::uint8_t> file, std::optional<int> tic
 // (Division and EndTick are then the file's).
 SongExport ExportImage(std::span<const std::uint8_t, seqfile::kImageSize> image, int length,
     std::optional<int> ticksPerQuarter = {}, int onlyTrack = 0, int tickScale = 1);
+
+// What ExportImage tells beside the bytes (Smf left empty), at the song's own ticks, without
+// writing the file: for a view that shows the song's length before anything plays.
+SongExport SummariseImage(std::span<const std::uint8_t, seqfile::kImageSize> image, int length,
+    std::optional<int> ticksPerQuarter = {}, int onlyTrack = 0);

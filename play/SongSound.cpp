@@ -13,10 +13,10 @@ constexpr std::int64_t kMaxPlayerTick = 1 << 30;
 
 } // namespace
 
-SongSound SoundOfImage(
+SongSound TimingOfImage(
     std::span<const std::uint8_t, seqfile::kImageSize> image, int length, int onlyTrack)
 {
-    SongExport song = ExportImage(image, length, std::nullopt, onlyTrack);
+    const SongExport song = SummariseImage(image, length, std::nullopt, onlyTrack);
     SongSound sound;
     sound.Division = song.Division;
     const double tickMicroseconds = double(song.QuarterMicroseconds > 0 ? song.QuarterMicroseconds
@@ -29,10 +29,6 @@ SongSound SoundOfImage(
         std::min<std::int64_t>(seqfile::kMaxResolution / song.Division,
             kMaxPlayerTick / std::max<std::int64_t>(song.EndTick, 1)));
     sound.TickScale = int(std::max<std::int64_t>(scale, 1));
-    if (sound.TickScale > 1)
-        sound.Smf = ExportImage(image, length, std::nullopt, onlyTrack, sound.TickScale).Smf;
-    else
-        sound.Smf = std::move(song.Smf);
     if (song.QuarterMicroseconds > 0)
         sound.QuarterMicroseconds = song.QuarterMicroseconds;
     sound.EndTick = song.EndTick;
@@ -45,6 +41,14 @@ SongSound SoundOfImage(
         denominator = signature->Denominator;
     }
     sound.MeasureTicks = double(song.Division) * 4 * numerator / denominator;
+    return sound;
+}
+
+SongSound SoundOfImage(
+    std::span<const std::uint8_t, seqfile::kImageSize> image, int length, int onlyTrack)
+{
+    SongSound sound = TimingOfImage(image, length, onlyTrack);
+    sound.Smf = ExportImage(image, length, std::nullopt, onlyTrack, sound.TickScale).Smf;
     return sound;
 }
 

@@ -27,6 +27,10 @@ struct SongSound
 // `onlyTrack` (1..8) that track alone beside the conductor, at the same resolution.
 SongSound SoundOfImage(
     std::span<const std::uint8_t, seqfile::kImageSize> image, int length, int onlyTrack = 0);
+// The same without the file (Smf empty): the song's length, resolution, tempo and measures, for a
+// position shown before anything plays.
+SongSound TimingOfImage(
+    std::span<const std::uint8_t, seqfile::kImageSize> image, int length, int onlyTrack = 0);
 
 // The seconds from tick 0 to `tick`.
 double SecondsAt(const SongSound &sound, std::int64_t tick);

@@ -131,7 +131,7 @@ TPianoRollWindow::TPianoRollWindow(
     connect(&FPlayer, &TSongPlayer::Failed, this, &TPianoRollWindow::ShowStatus);
     connect(FFrames, &QTimer::timeout, this, &TPianoRollWindow::FollowPlayer);
     FLoadCount = FSong.LoadCount();
-    FSound = CurrentSound();
+    FSound = CurrentTiming();
 
     FRoll->SetNoteText([this](int line, bool withBytes) { return LineText(line, withBytes); });
     connect(FRoll, &TPianoRollView::NoteClicked, this, &TPianoRollWindow::SelectLine);
@@ -191,7 +191,7 @@ void TPianoRollWindow::Refresh()
     if (FSong.LoadCount() != FLoadCount) {
         FLoadCount = FSong.LoadCount();
         FPlayer.Stop();
-        FSound = CurrentSound();
+        FSound = CurrentTiming();
         FStart = 0;
     } else if (number != FListedTrack && FSolo->isChecked()
         && FPlayer.State() != TSongPlayer::TState::Stopped) {
@@ -249,6 +249,15 @@ SongSound TPianoRollWindow::CurrentSound() const
     if (FSong.LoadedFile().empty())
         return {};
     return SoundOfImage(FSong.LoadedImage(), FSong.LoadedLength(),
+        FSolo->isChecked() ? FSong.ListedTrackNumber() : 0);
+}
+
+// What the position needs while nothing plays; Play makes the file.
+SongSound TPianoRollWindow::CurrentTiming() const
+{
+    if (FSong.LoadedFile().empty())
+        return {};
+    return TimingOfImage(FSong.LoadedImage(), FSong.LoadedLength(),
         FSolo->isChecked() ? FSong.ListedTrackNumber() : 0);
 }
 

@@ -55,6 +55,7 @@ private:
     void SelectLine(int line);
     QString LineText(int line, bool withBytes) const;
     SongSound CurrentSound() const;
+    SongSound CurrentTiming() const;
     void FollowPlayer();
     void ShowTransport();
     void ShowPosition(std::int64_t tick);

@@ -15,14 +15,16 @@
 
 namespace {
 
-SongSound SoundOf(const Bytes &file, int onlyTrack = 0)
+// The song of a file's bytes, with the file played or (withFile false) its timing alone.
+SongSound SoundOf(const Bytes &file, int onlyTrack = 0, bool withFile = true)
 {
     const auto image = std::make_unique<std::array<std::uint8_t, seqfile::kImageSize>>();
     const int length = int(std::min<std::size_t>(file.size(), seqfile::kImageSize));
     std::copy_n(file.begin(), length, image->begin());
     if (length < seqfile::kImageSize)
         (*image)[std::size_t(length)] = 0xFF;
-    return SoundOfImage(*image, length, onlyTrack);
+    return withFile ? SoundOfImage(*image, length, onlyTrack)
+                    : TimingOfImage(*image, length, onlyTrack);
 }
 
 Bytes DemoBytes()
@@ -117,6 +119,40 @@ TEST(PlayedMidi, SoloIsTheConductorAndTheOneTrack)
     // The conductor is named for the song, the one track "Track 2".
     EXPECT_EQ(tracks.count("Title_t, \"Track 2\""), 1u);
     EXPECT_EQ(tracks.size(), 2u);
+}
+
+// The roll shows the song's length and measures before anything plays, without making the file:
+// they are those of the file Play makes.
+TEST(PlayedMidi, TimingWithoutTheFileIsThePlayedSongs)
+{
+    const struct
+    {
+        const char *name;
+        Bytes file;
+        int onlyTrack;
+    } rows[] = {
+        {"the demo", DemoBytes(), 0},
+        {"the demo's track 2 alone", DemoBytes(), 2},
+        {"a coarse grid in 3/4",
+            SongFile(
+                {0xF0, 0x00, 0x30, 0x98, 0x3C, 0x64, 0xF2, 0xF9}, HeaderWith({{9, 2}, {11, 60}})),
+            0},
+        {"no track", SongFile({0xF9}, DefaultHeader()), 0},
+        {"a header cut short", Bytes(20, 0), 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const SongSound played = SoundOf(row.file, row.onlyTrack);
+        const SongSound timing = SoundOf(row.file, row.onlyTrack, false);
+        EXPECT_TRUE(timing.Smf.empty());
+        EXPECT_FALSE(played.Smf.empty());
+        EXPECT_EQ(timing.TickScale, played.TickScale);
+        EXPECT_EQ(timing.Division, played.Division);
+        EXPECT_EQ(timing.QuarterMicroseconds, played.QuarterMicroseconds);
+        EXPECT_EQ(timing.EndTick, played.EndTick);
+        EXPECT_EQ(timing.MeasureTicks, played.MeasureTicks);
+        EXPECT_EQ(timing.Tracks, played.Tracks);
+    }
 }
 
 // The demo: 24 ticks per quarter note (measures of 96 ticks in 4/4), tempo 120, its last event at
