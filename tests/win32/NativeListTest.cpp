@@ -197,19 +197,7 @@ TEST(NativeList, SystemSaveDialogProposesTheSongsNameWithMid)
     };
     auto answer = std::async(std::launch::async, [thread = GetCurrentThreadId()] {
         for (int attempt = 0; attempt < 400; ++attempt) {
-            HWND dialog = nullptr;
-            EnumThreadWindows(
-                thread,
-                [](HWND found, LPARAM into) -> BOOL {
-                    wchar_t name[32] = {};
-                    GetClassNameW(found, name, 32);
-                    if (std::wstring(name) == L"#32770" && IsWindowVisible(found)) {
-                        *reinterpret_cast<HWND *>(into) = found;
-                        return FALSE;
-                    }
-                    return TRUE;
-                },
-                reinterpret_cast<LPARAM>(&dialog));
+            const HWND dialog = ShownDialog(thread);
             if (dialog) {
                 Sleep(200); // its controls filled
                 Seen seen {WindowTextOf(dialog), {}};

@@ -163,19 +163,7 @@ TEST(NativeLoad, SystemOpenDialogCancelledLoadsTheLastFileAgain)
     auto cancel = std::async(std::launch::async, [thread = GetCurrentThreadId()] {
         // The dialog's window, once it is there; then its Cancel button.
         for (int attempt = 0; attempt < 400; ++attempt) {
-            HWND dialog = nullptr;
-            EnumThreadWindows(
-                thread,
-                [](HWND found, LPARAM into) -> BOOL {
-                    wchar_t name[32] = {};
-                    GetClassNameW(found, name, 32);
-                    if (std::wstring(name) == L"#32770" && IsWindowVisible(found)) {
-                        *reinterpret_cast<HWND *>(into) = found;
-                        return FALSE;
-                    }
-                    return TRUE;
-                },
-                reinterpret_cast<LPARAM>(&dialog));
+            const HWND dialog = ShownDialog(thread);
             if (dialog) {
                 PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
                 return true;

@@ -134,25 +134,31 @@ std::vector<std::string> Win32Window::ListLines() const
     return lines;
 }
 
+HWND ShownDialog(DWORD thread)
+{
+    HWND dialog = nullptr;
+    EnumThreadWindows(
+        thread,
+        [](HWND window, LPARAM found) -> BOOL {
+            wchar_t name[32] = {};
+            GetClassNameW(window, name, 32);
+            if (std::wstring(name) == L"#32770" && IsWindowVisible(window)) {
+                *reinterpret_cast<HWND *>(found) = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&dialog));
+    return dialog;
+}
+
 std::future<std::optional<SeenBox>> AnswerNextBox(int seconds)
 {
     const DWORD thread = GetCurrentThreadId();
     return std::async(std::launch::async, [thread, seconds]() -> std::optional<SeenBox> {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (std::chrono::steady_clock::now() < end) {
-            HWND box = nullptr;
-            EnumThreadWindows(
-                thread,
-                [](HWND window, LPARAM found) -> BOOL {
-                    wchar_t name[32] = {};
-                    GetClassNameW(window, name, 32);
-                    if (std::wstring(name) == L"#32770" && IsWindowVisible(window)) {
-                        *reinterpret_cast<HWND *>(found) = window;
-                        return FALSE;
-                    }
-                    return TRUE;
-                },
-                reinterpret_cast<LPARAM>(&box));
+            const HWND box = ShownDialog(thread);
             if (box) {
                 SeenBox seen;
                 seen.Title = WindowTextOf(box);

@@ -64,6 +64,10 @@ struct SeenBox
     bool ErrorIcon = false;
 };
 
+// The dialog window of the system (a message box, an open or save dialog) that `thread` shows, or
+// null.
+HWND ShownDialog(DWORD thread);
+
 // Waits on another thread for the next message box of this thread, reads it and answers OK; empty
 // when none appears within the time.
 std::future<std::optional<SeenBox>> AnswerNextBox(int seconds = 20);
