@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +19,18 @@ ProgramRun RunProgram(const std::string &program, const std::vector<std::string>
     const std::string outPath
         = options.OutputFile.empty() ? (streams.Path() / "stdout").string() : options.OutputFile;
     const std::string errPath = (streams.Path() / "stderr").string();
-    std::vector<char *> argv {const_cast<char *>(program.c_str())};
+    // Nobody may not pass through the folders above the build (a private temporary checkout,
+    // say): that run starts a copy of the program in this run's folder, which anyone may enter.
+    const std::string started = options.AsNobody
+        ? (streams.Path() / std::filesystem::path(program).filename()).string()
+        : program;
+    if (options.AsNobody) {
+        std::error_code error;
+        std::filesystem::copy_file(program, started, error);
+        if (error)
+            return {};
+    }
+    std::vector<char *> argv {const_cast<char *>(started.c_str())};
     for (const std::string &argument : arguments)
         argv.push_back(const_cast<char *>(argument.c_str()));
     argv.push_back(nullptr);
