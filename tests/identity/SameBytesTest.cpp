@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -134,7 +135,16 @@ void ExpectSameRun(const std::string &onLinux, const std::string &windows,
     const ProgramRun expected = RunProgram(onLinux, arguments, options);
     Arguments wine = {windows};
     wine.insert(wine.end(), arguments.begin(), arguments.end());
-    const ProgramRun run = RunProgram(KESTRO_WINE_RUN, wine, options);
+    ProgramRun run = RunProgram(KESTRO_WINE_RUN, wine, options);
+    // Wine now and then fails to start a program on a loaded machine: a failure and not a byte
+    // on either stream. Such a run is tried again; what the program says is compared as it is.
+    for (int retry = 0;
+         retry < 2 && run.Status != expected.Status && run.Out.empty() && run.Err.empty();
+         ++retry) {
+        std::fprintf(
+            stderr, "%s: Wine gave status %d and no output; run again\n", what.c_str(), run.Status);
+        run = RunProgram(KESTRO_WINE_RUN, wine, options);
+    }
     EXPECT_EQ(run.Status, expected.Status) << what;
     EXPECT_TRUE(run.Out == expected.Out) << what << ": standard output differs (" << run.Out.size()
                                          << " bytes against " << expected.Out.size() << ")";

@@ -166,9 +166,17 @@ ProgramRun RunProgram(const std::string &program, const std::vector<std::string>
     startup.hStdOutput = out.Get();
     startup.hStdError = err.Get();
     PROCESS_INFORMATION process {};
-    if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+    // Wine now and then fails to make a process on a loaded machine; nothing has run then, so the
+    // start is tried again.
+    bool started = false;
+    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+        if (attempt > 0)
+            Sleep(200);
+        started = CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
             CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, environment.data(),
-            directory.empty() ? nullptr : directory.c_str(), &startup, &process))
+            directory.empty() ? nullptr : directory.c_str(), &startup, &process);
+    }
+    if (!started)
         return {127, {}, {}};
     CloseHandle(process.hThread);
     // The child holds its own copies now; the pipe's reader must be the child's alone.
