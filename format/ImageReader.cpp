@@ -1,6 +1,6 @@
 #include "ImageReader.h"
 
-#include "FileRead.h"
+#include "system/FileRead.h"
 
 #include <cstring>
 
@@ -8,7 +8,7 @@ namespace seqfile {
 
 namespace {
 
-ImageRead ReadAll(FileReader &reader, const std::string &name, Image image)
+ImageRead ReadAll(sys::FileReader &reader, const std::string &name, Image image)
 {
     ImageRead result;
     int length = 0;
@@ -35,14 +35,14 @@ ImageRead ReadAll(FileReader &reader, const std::string &name, Image image)
 
 ImageRead ReadImageFrom(int descriptor, const std::string &name, Image image)
 {
-    FileReader reader;
+    sys::FileReader reader;
     reader.Adopt(descriptor);
     return ReadAll(reader, name, image);
 }
 
 ImageRead ReadImage(const std::string &path, Image image)
 {
-    FileReader reader;
+    sys::FileReader reader;
     std::string reason;
     if (!reader.Open(path, reason)) {
         ImageRead refused;

@@ -1,43 +1,33 @@
 #include "Synthesizer.h"
 
 #include "FluidLog.h"
+#include "system/FileRead.h"
 
-#include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <fcntl.h>
 #include <fluidsynth.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
-// Why a sound set cannot be read, before FluidSynth tries: a FIFO or a device would block its
-// read, a folder gives no useful message. Empty when it can be read.
-std::string Unreadable(const std::string &path, int &error)
+// Why a sound set cannot be read, in the file reader's words, before FluidSynth tries: a FIFO or a
+// device would block its read, a folder gives no useful message. Empty when it can be read;
+// `missing` when nothing is under the name.
+std::string Unreadable(const std::string &path, bool &missing)
 {
-    struct stat info
-    {
-    };
-    error = 0;
-    if (stat(path.c_str(), &info) != 0) {
-        error = errno;
-        return std::strerror(error);
-    }
-    if (S_ISDIR(info.st_mode))
-        return std::strerror(EISDIR);
-    if (!S_ISREG(info.st_mode))
-        return "not a regular file";
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) {
-        error = errno;
-        return std::strerror(error);
+    sys::FileReader file;
+    std::string reason;
+    missing = false;
+    if (!file.Open(path, reason)) {
+        missing = file.Missing();
+        return reason;
     }
     // A sound set is a RIFF file (SoundFont 2 and 3, DLS): anything else is not tried, as the
     // loaders would only complain in their own words on standard error.
-    char head[4] = {};
-    const ssize_t got = read(file, head, sizeof head);
-    close(file);
-    if (got != 4 || std::memcmp(head, "RIFF", 4) != 0)
+    std::uint8_t head[4] = {};
+    std::size_t got = 0;
+    if (!file.Read(head, sizeof head, got, reason))
+        return reason;
+    if (got != sizeof head || std::memcmp(head, "RIFF", 4) != 0)
         return "not a SoundFont file";
     return {};
 }
@@ -57,9 +47,9 @@ std::variant<std::unique_ptr<Synthesizer>, PlayError> Synthesizer::Load(
 {
     KeepFluidLog();
     const std::string path = soundSet.empty() ? defaultSet : soundSet;
-    int error = 0;
-    if (const std::string why = Unreadable(path, error); !why.empty()) {
-        if (soundSet.empty() && error == ENOENT)
+    bool missing = false;
+    if (const std::string why = Unreadable(path, missing); !why.empty()) {
+        if (soundSet.empty() && missing)
             return PlayError {PlayError::TKind::NoSoundSet, path, why};
         return PlayError {PlayError::TKind::SoundSet, path, why};
     }

@@ -1,8 +1,8 @@
 #include "Forms.h"
 
 #include "Dialogs.h"
-#include "Executable.h"
 #include "StdCtrls.h"
+#include "system/Executable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -108,7 +108,7 @@ void TForm::ReadDescription(const TFormDescription &description,
 std::string ApplicationTitle(std::string_view executablePath)
 {
     std::string_view name
-        = executablePath.substr(executablePath.find_last_of(FolderSeparators()) + 1);
+        = executablePath.substr(executablePath.find_last_of(sys::FolderSeparators()) + 1);
     name = name.substr(0, name.find('.'));
     std::string title(name);
     for (std::size_t i = 1; i < title.size(); ++i)
@@ -118,7 +118,7 @@ std::string ApplicationTitle(std::string_view executablePath)
 
 TApplication::TApplication()
     : TComponent(nullptr)
-    , FExeName(RunningExecutable())
+    , FExeName(sys::RunningExecutable())
 { }
 
 void TApplication::Initialize() { }

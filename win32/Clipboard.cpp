@@ -1,6 +1,6 @@
 #include "Clipboard.h"
 
-#include "format/windows/WideText.h"
+#include "system/windows/WideText.h"
 
 #include <cstring>
 

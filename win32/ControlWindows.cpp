@@ -1,7 +1,7 @@
 #include "ControlWindows.h"
 
 #include "app/ControlText.h"
-#include "format/windows/WideText.h"
+#include "system/windows/WideText.h"
 #include "ui/HandlerGuard.h"
 
 #include <vector>

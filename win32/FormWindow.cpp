@@ -3,7 +3,7 @@
 #include "SaveAsMidi.h"
 #include "Win32Platform.h"
 #include "app/SongWindow.h"
-#include "format/windows/WideText.h"
+#include "system/windows/WideText.h"
 #include "ui/Dialogs.h"
 #include "ui/HandlerGuard.h"
 #include "ui/RadioChoice.h"

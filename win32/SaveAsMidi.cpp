@@ -3,7 +3,7 @@
 #include "Win32Platform.h"
 #include "app/ExportDialogTexts.h"
 #include "export/FileExport.h"
-#include "format/windows/WideText.h"
+#include "system/windows/WideText.h"
 #include "ui/Forms.h"
 
 #include <vector>

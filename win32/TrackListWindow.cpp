@@ -3,7 +3,7 @@
 #include "Clipboard.h"
 #include "app/ListCopy.h"
 #include "format/Cp932.h"
-#include "format/windows/WideText.h"
+#include "system/windows/WideText.h"
 
 #include <algorithm>
 

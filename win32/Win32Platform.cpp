@@ -1,7 +1,7 @@
 #include "Win32Platform.h"
 
 #include "FormWindow.h"
-#include "format/windows/WideText.h"
+#include "system/windows/WideText.h"
 
 #include <vector>
 

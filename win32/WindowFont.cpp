@@ -2,7 +2,7 @@
 
 #include "ControlWindows.h"
 #include "app/WindowFaces.h"
-#include "format/windows/WideText.h"
+#include "system/windows/WideText.h"
 #include "ui/StdCtrls.h"
 
 #include <algorithm>

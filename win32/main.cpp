@@ -2,7 +2,9 @@
 #include "Win32Platform.h"
 #include "app/CommandLine.h"
 #include "app/Startup.h"
-#include "format/windows/WideText.h"
+#include "system/Console.h"
+#include "system/windows/HandleWrite.h"
+#include "system/windows/WideText.h"
 #include "ui/Forms.h"
 
 #include <objbase.h>
@@ -12,21 +14,7 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
 namespace {
-
-// The command line's arguments as UTF-8, whatever the code page, so that any name arrives whole.
-std::vector<std::string> Arguments()
-{
-    int count = 0;
-    wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::vector<std::string> arguments;
-    for (int i = 0; wide && i < count; ++i)
-        arguments.push_back(winapi::Utf8(wide[i]));
-    LocalFree(wide);
-    return arguments;
-}
 
 bool Usable(HANDLE stream)
 {
@@ -42,10 +30,7 @@ bool Write(HANDLE stream, const std::string &text)
         DWORD written = 0;
         return WriteConsoleW(stream, wide.data(), DWORD(wide.size()), &written, nullptr) != 0;
     }
-    DWORD written = 0;
-    return text.empty()
-        || (WriteFile(stream, text.data(), DWORD(text.size()), &written, nullptr)
-            && written == text.size());
+    return !winapi::WriteAll(stream, text.data(), text.size());
 }
 
 // A program of the window subsystem has no console of its own: it answers where its output was
@@ -81,7 +66,8 @@ int Answer(const TCommandLine &line)
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
     // Read before any window: --help and --version open none, and a usage error neither.
-    const std::vector<std::string> arguments = Arguments();
+    // Entered at wWinMain, the program has no narrow arguments: the system's wide ones are read.
+    const std::vector<std::string> arguments = sys::ToolArguments(0, nullptr);
     std::vector<const char *> argv;
     for (const std::string &argument : arguments)
         argv.push_back(argument.c_str());

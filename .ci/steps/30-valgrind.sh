@@ -6,7 +6,7 @@ cd "$(dirname "$0")/../.."
 
 build="${BUILD:-build}"
 make build BUILD="$build" CMAKE_FLAGS=-DKESTRO_WERROR=ON
-for binary in format_test ui_test song_test listing_test app_test dump_test export_test; do
+for binary in system_test format_test ui_test song_test listing_test app_test dump_test export_test; do
     echo "--- valgrind ${binary}"
     valgrind --quiet --error-exitcode=99 --trace-children=yes --vgdb=no \
         --leak-check=full --errors-for-leak-kinds=definite,indirect \

@@ -3,7 +3,7 @@
 #include "DemoListing.h"
 #include "Win32Window.h"
 #include "format/PathText.h"
-#include "format/windows/WideText.h"
+#include "system/windows/WideText.h"
 
 #include <gtest/gtest.h>
 

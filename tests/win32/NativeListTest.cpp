@@ -6,7 +6,7 @@
 #include "Win32Window.h"
 #include "export/FileExport.h"
 #include "format/PathText.h"
-#include "format/windows/WideText.h"
+#include "system/windows/WideText.h"
 #include "win32/Clipboard.h"
 #include "win32/SaveAsMidi.h"
 

@@ -4,7 +4,7 @@
 #include "TestFiles.h"
 #include "Win32Window.h"
 #include "format/PathText.h"
-#include "format/windows/WideText.h"
+#include "system/windows/WideText.h"
 
 #include <gtest/gtest.h>
 

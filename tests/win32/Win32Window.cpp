@@ -1,6 +1,6 @@
 #include "Win32Window.h"
 
-#include "format/windows/WideText.h"
+#include "system/windows/WideText.h"
 #include "win32/Win32Platform.h"
 
 #include <chrono>

@@ -2,7 +2,7 @@
 // This file holds Windows code only.
 #include "BadInputFiles.h"
 #include "format/PathText.h"
-#include "format/windows/WideText.h"
+#include "system/windows/WideText.h"
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 #include "ProgramRun.h"
 #include "TestFiles.h"
 #include "format/PathText.h"
-#include "format/windows/WideText.h"
+#include "system/windows/WideText.h"
 
 #include <algorithm>
 #include <cwctype>

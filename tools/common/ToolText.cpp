@@ -1,6 +1,6 @@
 #include "ToolText.h"
 
-#include "Console.h"
+#include "system/Console.h"
 
 #include <cerrno>
 #include <charconv>
@@ -64,7 +64,7 @@ bool OneFile(const std::vector<std::string> &files, std::string &file, std::stri
 
 int PrintAnswer(std::string_view program, std::string_view answer)
 {
-    std::optional<std::string> error = WriteBytes(stdout, answer.data(), answer.size());
+    std::optional<std::string> error = sys::WriteBytes(stdout, answer.data(), answer.size());
     if (!error && std::fflush(stdout) != 0)
         error = std::strerror(errno);
     if (error) {

@@ -1,6 +1,6 @@
 #include "Output.h"
 
-#include "tools/common/Console.h"
+#include "system/Console.h"
 
 #include <cerrno>
 #include <cstring>
@@ -28,7 +28,7 @@ void Output::Flush()
 
 void Output::Write(const char *data, std::size_t size)
 {
-    std::optional<std::string> error = WriteBytes(FFile, data, size);
+    std::optional<std::string> error = sys::WriteBytes(FFile, data, size);
     if (error && !FError)
         FError = std::move(error);
 }

@@ -1,5 +1,5 @@
 #include "ExportCommand.h"
-#include "tools/common/Console.h"
+#include "system/Console.h"
 #include "tools/common/ToolText.h"
 
 #include <cstdio>
@@ -8,8 +8,8 @@
 
 int main(int argc, char **argv)
 {
-    PrepareStandardStreams();
-    const std::vector<std::string> arguments = ToolArguments(argc, argv);
+    sys::PrepareStandardStreams();
+    const std::vector<std::string> arguments = sys::ToolArguments(argc, argv);
     std::vector<const char *> pointers;
     for (const std::string &argument : arguments)
         pointers.push_back(argument.c_str());

@@ -5,7 +5,7 @@
 #include "TestFiles.h"
 #include "format/ImageReader.h"
 #include "format/PathText.h"
-#include "format/windows/WideText.h"
+#include "system/windows/WideText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,11 @@
 // The terminal on Linux: the arguments and the streams are bytes already. This file holds POSIX
 // code only.
-#include "tools/common/Console.h"
+#include "system/Console.h"
 
 #include <cerrno>
 #include <cstring>
+
+namespace sys {
 
 std::vector<std::string> ToolArguments(int argc, char **argv)
 {
@@ -18,3 +20,5 @@ std::optional<std::string> WriteBytes(std::FILE *stream, const char *data, std::
         return std::string(std::strerror(errno != 0 ? errno : EIO));
     return std::nullopt;
 }
+
+} // namespace sys

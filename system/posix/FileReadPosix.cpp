@@ -1,5 +1,5 @@
 // Reading a file on Linux and other POSIX systems. This file holds POSIX code only.
-#include "format/FileRead.h"
+#include "system/FileRead.h"
 
 #include <cerrno>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace seqfile {
+namespace sys {
 
 FileReader::~FileReader()
 {
@@ -20,6 +20,7 @@ bool FileReader::Open(const std::string &path, std::string &reason)
     // Non-blocking, so that opening a FIFO without a writer cannot hang; it is refused below.
     const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
+        FMissing = errno == ENOENT;
         reason = std::strerror(errno);
         return false;
     }
@@ -60,4 +61,4 @@ bool FileReader::Read(std::uint8_t *data, std::size_t size, std::size_t &got, st
     }
 }
 
-} // namespace seqfile
+} // namespace sys

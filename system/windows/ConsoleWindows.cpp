@@ -1,9 +1,9 @@
 // The console on Windows: the wide command line as UTF-8, binary streams, and a console that reads
 // the programs' bytes as UTF-8. This file holds Windows code only.
-#include "format/windows/WideText.h"
-#include "tools/common/Console.h"
+#include "HandleWrite.h"
+#include "WideText.h"
+#include "system/Console.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -31,12 +31,14 @@ bool IsConsole(DWORD stream)
 
 } // namespace
 
+namespace sys {
+
 std::vector<std::string> ToolArguments(int argc, char **argv)
 {
     int count = 0;
     wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
     if (!wide)
-        return std::vector<std::string>(argv, argv + argc);
+        return argv ? std::vector<std::string>(argv, argv + argc) : std::vector<std::string>();
     std::vector<std::string> arguments;
     for (int i = 0; i < count; ++i)
         arguments.push_back(winapi::Utf8(wide[i]));
@@ -61,15 +63,7 @@ void PrepareStandardStreams()
 std::optional<std::string> WriteBytes(std::FILE *stream, const char *data, std::size_t size)
 {
     std::fflush(stream);
-    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
-    for (std::size_t done = 0; done < size;) {
-        DWORD wrote = 0;
-        if (!WriteFile(handle, data + done, DWORD(std::min<std::size_t>(size - done, 1u << 30)),
-                &wrote, nullptr))
-            return winapi::ErrorText(GetLastError());
-        if (wrote == 0)
-            return winapi::ErrorText(ERROR_WRITE_FAULT);
-        done += wrote;
-    }
-    return std::nullopt;
+    return winapi::WriteAll(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))), data, size);
 }
+
+} // namespace sys

@@ -1,21 +1,12 @@
 // The running executable on Windows. This file holds Windows code only.
-#include "ui/Executable.h"
+#include "WideText.h"
+#include "system/Executable.h"
 
 #include <vector>
 
 #include <windows.h>
 
-namespace {
-
-std::string Utf8(const wchar_t *wide, int length)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, length, nullptr, 0, nullptr, nullptr);
-    std::string utf8(std::size_t(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide, length, utf8.data(), size, nullptr, nullptr);
-    return utf8;
-}
-
-} // namespace
+namespace sys {
 
 std::string RunningExecutable()
 {
@@ -26,7 +17,7 @@ std::string RunningExecutable()
         if (length == 0)
             return {};
         if (length < size)
-            return Utf8(name.data(), int(length));
+            return winapi::Utf8(std::wstring_view(name.data(), length));
         if (size >= 32768)
             return {};
     }
@@ -36,3 +27,5 @@ std::string_view FolderSeparators()
 {
     return "\\/";
 }
+
+} // namespace sys

@@ -1,13 +1,13 @@
 // Writing an output file on Windows. This file holds Windows code only.
-#include "export/FileWrite.h"
-#include "format/windows/WideText.h"
+#include "HandleWrite.h"
+#include "WideText.h"
+#include "system/FileWrite.h"
 
-#include <algorithm>
 #include <random>
 
 #include <windows.h>
 
-namespace filewrite {
+namespace sys {
 
 namespace {
 
@@ -27,22 +27,6 @@ HANDLE OpenToLook(const std::wstring &name)
     return CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES,
         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
         FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-}
-
-// Writes all of `bytes`; the system's words for a failure.
-std::optional<std::string> WriteAll(HANDLE handle, std::span<const std::uint8_t> bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const DWORD chunk = DWORD(std::min<std::size_t>(bytes.size() - done, 1u << 30));
-        DWORD wrote = 0;
-        if (!WriteFile(handle, bytes.data() + done, chunk, &wrote, nullptr))
-            return LastError();
-        if (wrote == 0)
-            return winapi::ErrorText(ERROR_WRITE_FAULT);
-        done += wrote;
-    }
-    return std::nullopt;
 }
 
 bool IsDevice(const std::wstring &name)
@@ -126,7 +110,8 @@ bool HiddenFile::Create(const std::string &path, std::string &reason)
 
 bool HiddenFile::Write(std::span<const std::uint8_t> bytes, std::string &reason)
 {
-    if (std::optional<std::string> error = WriteAll(Handle(FHandle), bytes)) {
+    if (std::optional<std::string> error
+        = winapi::WriteAll(Handle(FHandle), bytes.data(), bytes.size())) {
         reason = *error;
         return false;
     }
@@ -163,7 +148,7 @@ std::optional<std::string> WriteDirectly(
         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return LastError();
-    std::optional<std::string> error = WriteAll(file, bytes);
+    std::optional<std::string> error = winapi::WriteAll(file, bytes.data(), bytes.size());
     if (!CloseHandle(file) && !error)
         error = LastError();
     return error;
@@ -171,7 +156,7 @@ std::optional<std::string> WriteDirectly(
 
 std::optional<std::string> WriteStandardOutput(std::span<const std::uint8_t> bytes)
 {
-    return WriteAll(GetStdHandle(STD_OUTPUT_HANDLE), bytes);
+    return winapi::WriteAll(GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), bytes.size());
 }
 
-} // namespace filewrite
+} // namespace sys

@@ -1,12 +1,12 @@
-// The system's side of reading a file: opening a regular file by its name without waiting, and
-// reading what it holds. One source per system (posix/, windows/) implements it.
+// Reading a file: opening a regular file by its name without waiting, and reading what it holds.
+// One source per system (posix/, windows/) implements it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-namespace seqfile {
+namespace sys {
 
 class FileReader
 {
@@ -21,6 +21,9 @@ public:
     // A name is the file system's bytes on Linux and UTF-8 on Windows, of any length the system
     // takes (no 260-character limit there).
     bool Open(const std::string &path, std::string &reason);
+    // After a failed Open: nothing is under the name (the file, or a folder of its path, does not
+    // exist), as against something there that cannot be read.
+    bool Missing() const { return FMissing; }
     // Reads from a descriptor of the C library that is open already (standard input, say), of any
     // kind and in binary mode; it stays open afterwards.
     void Adopt(int descriptor);
@@ -32,6 +35,7 @@ public:
 private:
     std::intptr_t FHandle = -1; // a descriptor, or the system's handle
     bool FOwned = false;
+    bool FMissing = false;
 };
 
-} // namespace seqfile
+} // namespace sys

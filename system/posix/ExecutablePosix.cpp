@@ -1,8 +1,10 @@
 // The running executable on Linux. This file holds POSIX code only.
-#include "ui/Executable.h"
+#include "system/Executable.h"
 
 #include <array>
 #include <unistd.h>
+
+namespace sys {
 
 std::string RunningExecutable()
 {
@@ -15,3 +17,5 @@ std::string_view FolderSeparators()
 {
     return "/";
 }
+
+} // namespace sys

@@ -1,12 +1,12 @@
 // Reading a file on Windows. This file holds Windows code only.
 #include "WideText.h"
-#include "format/FileRead.h"
+#include "system/FileRead.h"
 
 #include <io.h>
 
 #include <windows.h>
 
-namespace seqfile {
+namespace sys {
 
 namespace {
 
@@ -36,6 +36,7 @@ bool FileReader::Open(const std::string &path, std::string &reason)
         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
+        FMissing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
         // A folder cannot be opened as a file at all; say what it is.
         const DWORD attributes = GetFileAttributesW(name.c_str());
         if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES
@@ -81,4 +82,4 @@ bool FileReader::Read(std::uint8_t *data, std::size_t size, std::size_t &got, st
     return true;
 }
 
-} // namespace seqfile
+} // namespace sys

@@ -1,7 +1,7 @@
-// The system's side of writing an output file whole: what a name holds already, a new file under a
-// hidden name in the same folder that takes the name once it is complete, and writing straight
-// into a device or to standard output. One source per system (posix/, windows/); OutputFile.cpp
-// holds the rules, the same on both.
+// Writing an output file whole: what a name holds already, a new file under a hidden name in the
+// same folder that takes the name once it is complete, and writing straight into a device or to
+// standard output. One source per system (posix/, windows/); the rules of what may be written
+// where are the export's (export/OutputFile.cpp), the same on both.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-namespace filewrite {
+namespace sys {
 
 enum class Holds { Nothing, RegularFile, Folder, Other };
 
@@ -53,4 +53,4 @@ std::optional<std::string> WriteDirectly(
 // Writes `bytes` to standard output as they are.
 std::optional<std::string> WriteStandardOutput(std::span<const std::uint8_t> bytes);
 
-} // namespace filewrite
+} // namespace sys

@@ -1,5 +1,5 @@
 // Writing an output file on Linux and other POSIX systems. This file holds POSIX code only.
-#include "export/FileWrite.h"
+#include "system/FileWrite.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace filewrite {
+namespace sys {
 
 namespace {
 
@@ -131,4 +131,4 @@ std::optional<std::string> WriteStandardOutput(std::span<const std::uint8_t> byt
     return Words(WriteAll(STDOUT_FILENO, bytes));
 }
 
-} // namespace filewrite
+} // namespace sys
