@@ -92,14 +92,6 @@ void Transport::Stop()
     SetState(TState::Stopped);
 }
 
-void Transport::PlayOrStop()
-{
-    if (FState == TState::Stopped)
-        Play();
-    else
-        Stop();
-}
-
 void Transport::SetStart(std::int64_t tick)
 {
     FStart = std::max<std::int64_t>(tick, 0);

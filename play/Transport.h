@@ -89,7 +89,6 @@ public:
     // Silence at once, all notes off; the next Play goes on from the tick reached. A load under
     // way is kept for the next Play.
     void Stop();
-    void PlayOrStop();
     // Where the next Play starts: a click on the ruler; while playing, the sound moves there.
     void SetStart(std::int64_t tick);
     void Home() { SetStart(0); }

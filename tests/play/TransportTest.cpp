@@ -143,6 +143,8 @@ TEST_F(TransportPlay, PlayLoadsThenPlaysAndStopKeepsThePlace)
     const std::int64_t stopped = transport.Start();
     transport.Play();
     EXPECT_EQ(transport.State(), TState::Playing);
+    // The player's clock reads 0 until the audio thread's first buffer, which starts at the place.
+    ASSERT_TRUE(WaitFor([&] { return transport.Tick() > 0; }, kStartMilliseconds));
     EXPECT_GE(transport.Tick(), stopped);
     EXPECT_EQ(seen.size(), 4u);
     transport.Stop();
@@ -228,6 +230,7 @@ TEST_F(TransportPlay, SoloAndTheListedTrack)
     transport.SetSolo(true);
     EXPECT_EQ(transport.State(), TState::Playing);
     EXPECT_EQ(transport.Sound().Smf, smfOf(2));
+    ASSERT_TRUE(WaitFor([&] { return transport.Tick() > 0; }, kStartMilliseconds));
     EXPECT_GE(transport.Tick(), before); // on from where it was
 
     transport.SetListing(Demo(1, 1));
