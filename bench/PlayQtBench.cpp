@@ -115,9 +115,11 @@ void BM_QtLongestBlockWhileSoundsLoad(benchmark::State &state)
     }
     for (auto _ : state) {
         auto player = std::make_unique<TSongPlayer>();
+        player->SetListing({window.Form->LoadedImage().data(), window.Form->LoadedLength(),
+            window.Form->LoadCount(), 0, {}});
         QElapsedTimer clock;
         clock.start();
-        player->Play(SoundOfImage(window.Form->LoadedImage(), window.Form->LoadedLength()), 0);
+        player->Play(); // makes the song's MIDI file
         const double playCall = double(clock.nsecsElapsed()) / 1e6;
         double longest = 0;
         while (player->State() == TSongPlayer::TState::Loading && clock.elapsed() < 60000)

@@ -3,6 +3,7 @@
 #include "FluidLog.h"
 #include "Synthesizer.h"
 
+#include <cstring>
 #include <fluidsynth.h>
 #include <utility>
 
@@ -33,9 +34,22 @@ std::optional<PlayError> LivePlayer::Start(const SongSound &sound, std::int64_t 
     FScale = sound.TickScale;
     FEndTick = sound.EndTick;
     FPlayer = new_fluid_player(FSynthesizer.Synth());
-    if (!FPlayer || fluid_player_add_mem(FPlayer, sound.Smf.data(), sound.Smf.size()) != FLUID_OK) {
+    if (!FPlayer) {
         Stop();
         return PlayError {PlayError::TKind::NoOutput, "sound output", TakeFluidLog()};
+    }
+    // The player takes any bytes and reads them only on the audio thread, where a file it cannot
+    // read would end the song in silence: what is no MIDI file at all is refused here, by the
+    // mark FluidSynth knows a MIDI file by.
+    if (sound.Smf.size() < 4 || std::memcmp(sound.Smf.data(), "MThd", 4) != 0) {
+        Stop();
+        return PlayError {PlayError::TKind::Refused, "MIDI file", "not a Standard MIDI File"};
+    }
+    if (fluid_player_add_mem(FPlayer, sound.Smf.data(), sound.Smf.size()) != FLUID_OK) {
+        std::string reason = TakeFluidLog();
+        Stop();
+        return PlayError {PlayError::TKind::Refused, "MIDI file",
+            reason.empty() ? "FluidSynth's player did not take it" : reason};
     }
     // Before the start: a playing player refuses a seek until its first period has read the
     // file. Time passes only as the audio thread renders, from its first buffer.
@@ -49,7 +63,6 @@ std::optional<PlayError> LivePlayer::Start(const SongSound &sound, std::int64_t 
         fluid_settings_setstr(FSynthesizer.Settings(), "audio.driver", driver);
         FDriver = new_fluid_audio_driver(FSynthesizer.Settings(), FSynthesizer.Synth());
         if (FDriver) {
-            FDriverName = driver;
             TakeFluidLog();
             return std::nullopt;
         }
@@ -70,7 +83,6 @@ void LivePlayer::Stop()
         delete_fluid_audio_driver(FDriver);
         FDriver = nullptr;
     }
-    FDriverName.clear();
     if (FPlayer) {
         fluid_player_stop(FPlayer);
         delete_fluid_player(FPlayer);
@@ -79,10 +91,9 @@ void LivePlayer::Stop()
     }
 }
 
-void LivePlayer::Seek(std::int64_t tick)
+bool LivePlayer::Seek(std::int64_t tick)
 {
-    if (FPlayer)
-        fluid_player_seek(FPlayer, int(tick * FScale));
+    return FPlayer && fluid_player_seek(FPlayer, int(tick * FScale)) == FLUID_OK;
 }
 
 bool LivePlayer::Finished() const

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 class Synthesizer;
 typedef struct _fluid_audio_driver_t fluid_audio_driver_t;
@@ -23,13 +22,16 @@ public:
     LivePlayer(const LivePlayer &) = delete;
     LivePlayer &operator=(const LivePlayer &) = delete;
 
-    // Plays `sound` from `fromTick`, stopping what played before. NoOutput, saying why each
-    // driver failed, when no sound server or device took it.
+    // Plays `sound` from `fromTick`, stopping what played before. Refused when FluidSynth's player
+    // does not take the MIDI file; NoOutput, saying why each driver failed, when no sound server
+    // or device took it.
     std::optional<PlayError> Start(const SongSound &sound, std::int64_t fromTick = 0);
     // Silence at once: the output closes, every voice stops, every channel is reset.
     void Stop();
-    // Moves on to `tick` while playing; what sounds is cut off.
-    void Seek(std::int64_t tick);
+    // Moves on to `tick` while playing; what sounds is cut off. False when FluidSynth refuses: a
+    // seek still pending, a tick past the file's last event (or any tick before the audio thread
+    // has read the file), or nothing started.
+    [[nodiscard]] bool Seek(std::int64_t tick);
 
     // Started and not stopped, including the tail after the song's last event.
     bool Active() const { return FDriver != nullptr; }
@@ -39,14 +41,11 @@ public:
     bool Quiet() const;
     // The song's tick the audio thread has played up to.
     std::int64_t Tick() const;
-    // The driver that plays: "pulseaudio" or "alsa"; empty while stopped.
-    const std::string &Driver() const { return FDriverName; }
 
 private:
     Synthesizer &FSynthesizer;
     fluid_player_t *FPlayer = nullptr;
     fluid_audio_driver_t *FDriver = nullptr;
-    std::string FDriverName;
     std::int64_t FEndTick = 0; // of the song
     int FScale = 1; // ticks of the file played per tick of the song
 };

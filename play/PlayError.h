@@ -6,16 +6,17 @@
 struct PlayError
 {
     enum class TKind {
-        File, // the song's file could not be read
         NoSoundSet, // no sound set at the default place
         SoundSet, // the sound set chosen did not load
         NoOutput, // no sound server or device took the sound
-        Output, // the rendered file could not be written
+        Refused, // FluidSynth's player did not take the song's MIDI file
     };
 
-    TKind Kind = TKind::File;
-    std::string Name; // the file, the sound set, or "sound output"
+    TKind Kind;
+    std::string Name; // the sound set, "sound output", or "MIDI file"
     std::string Reason;
+
+    bool operator==(const PlayError &) const = default;
 };
 
 // What the window and kestro-play say when the default sound set is missing; each ends it with

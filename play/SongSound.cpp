@@ -32,7 +32,6 @@ SongSound TimingOfImage(
     if (song.QuarterMicroseconds > 0)
         sound.QuarterMicroseconds = song.QuarterMicroseconds;
     sound.EndTick = song.EndTick;
-    sound.Tracks = song.Tracks;
     // A measure of the time signature the file is given, in quarter notes of the resolution.
     int numerator = 4;
     int denominator = 4;

@@ -20,7 +20,6 @@ struct SongSound
     std::uint32_t QuarterMicroseconds = 500'000; // the tempo as played: 120 when the file has none
     std::int64_t EndTick = 0; // the song's last event's tick, a note's end included
     double MeasureTicks = 192; // from the time signature written (4/4 when none)
-    int Tracks = 0; // the tracks written, the conductor not counted
 };
 
 // The song of an image as ReadImage leaves it, of which `length` bytes came from the file; with

@@ -4,8 +4,6 @@
 #include "MidiExport.h"
 #include "SongPlayer.h"
 #include "app/SongWindow.h"
-#include "play/PlayPosition.h"
-#include "play/Synthesizer.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -107,7 +105,8 @@ TPianoRollWindow::TPianoRollWindow(
     key(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { FRoll->ZoomIn(); });
     key(QKeySequence::ZoomOut, [this] { FRoll->ZoomOut(); });
     key(QKeySequence(Qt::Key_Home), [this] {
-        SetStart(0);
+        FPlayer.Home();
+        ShowStart();
         FRoll->GoToNote(0);
         FRoll->GoToStart();
     });
@@ -120,18 +119,11 @@ TPianoRollWindow::TPianoRollWindow(
 
     connect(FPlay, &QPushButton::clicked, this, &TPianoRollWindow::PlayOrStop);
     connect(FSounds, &QPushButton::clicked, this, &TPianoRollWindow::ChooseSounds);
-    connect(FSolo, &QCheckBox::toggled, this, [this] {
-        if (FPlayer.State() != TSongPlayer::TState::Stopped) {
-            FSound = CurrentSound();
-            FPlayer.Replace(FSound);
-        }
-    });
+    connect(FSolo, &QCheckBox::toggled, this, [this](bool solo) { FPlayer.SetSolo(solo); });
     connect(FRoll, &TPianoRollView::RulerClicked, this, &TPianoRollWindow::SetStart);
     connect(&FPlayer, &TSongPlayer::StateChanged, this, &TPianoRollWindow::ShowTransport);
-    connect(&FPlayer, &TSongPlayer::Failed, this, &TPianoRollWindow::ShowStatus);
+    connect(&FPlayer, &TSongPlayer::StatusChanged, this, &TPianoRollWindow::ShowStatus);
     connect(FFrames, &QTimer::timeout, this, &TPianoRollWindow::FollowPlayer);
-    FLoadCount = FSong.LoadCount();
-    FSound = CurrentTiming();
 
     FRoll->SetNoteText([this](int line, bool withBytes) { return LineText(line, withBytes); });
     connect(FRoll, &TPianoRollView::NoteClicked, this, &TPianoRollWindow::SelectLine);
@@ -146,12 +138,12 @@ TPianoRollWindow::TPianoRollWindow(
 
 TPianoRollWindow::~TPianoRollWindow()
 {
-    FPlayer.Stop();
+    FPlayer.Close();
 }
 
 void TPianoRollWindow::closeEvent(QCloseEvent *event)
 {
-    FPlayer.Stop();
+    FPlayer.Close();
     QWidget::closeEvent(event);
 }
 
@@ -182,25 +174,13 @@ void TPianoRollWindow::Refresh()
     const QString empty
         = number > 0 ? tr("No notes in track %1").arg(number) : tr("No track is listed");
     FRoll->SetTrack(track, empty);
-    FTrack = std::move(track);
     FCurrentLine = -1;
     ShowSelection();
 
-    // A new load is a new song: the sound stops and the next Play starts at its beginning.
-    // Another track changes only what is drawn, or what the solo plays.
-    if (FSong.LoadCount() != FLoadCount) {
-        FLoadCount = FSong.LoadCount();
-        FPlayer.Stop();
-        FSound = CurrentTiming();
-        FStart = 0;
-    } else if (number != FListedTrack && FSolo->isChecked()
-        && FPlayer.State() != TSongPlayer::TState::Stopped) {
-        FSound = CurrentSound();
-        FPlayer.Replace(FSound);
-    }
-    FListedTrack = number;
+    FPlayer.SetListing({file.empty() ? nullptr : FSong.LoadedImage().data(), FSong.LoadedLength(),
+        FSong.LoadCount(), number, std::move(track)});
     FPlay->setEnabled(!file.empty());
-    FRoll->SetSongEnd(FSound.EndTick);
+    FRoll->SetSongEnd(FPlayer.Sound().EndTick);
     ShowTransport();
 }
 
@@ -244,46 +224,17 @@ QString TPianoRollWindow::LineText(int line, bool withBytes) const
     return text;
 }
 
-SongSound TPianoRollWindow::CurrentSound() const
-{
-    if (FSong.LoadedFile().empty())
-        return {};
-    return SoundOfImage(FSong.LoadedImage(), FSong.LoadedLength(),
-        FSolo->isChecked() ? FSong.ListedTrackNumber() : 0);
-}
-
-// What the position needs while nothing plays; Play makes the file.
-SongSound TPianoRollWindow::CurrentTiming() const
-{
-    if (FSong.LoadedFile().empty())
-        return {};
-    return TimingOfImage(FSong.LoadedImage(), FSong.LoadedLength(),
-        FSolo->isChecked() ? FSong.ListedTrackNumber() : 0);
-}
-
 void TPianoRollWindow::Play()
 {
-    if (FSong.LoadedFile().empty() || FPlayer.State() != TSongPlayer::TState::Stopped)
+    if (!FPlayer.HasSong() || FPlayer.State() != TSongPlayer::TState::Stopped)
         return;
-    ShowStatus({});
-    FSound = CurrentSound();
-    FRoll->SetSongEnd(FSound.EndTick);
-    if (FStart > FSound.EndTick)
-        FStart = 0;
-    FPlayedFrom = FStart;
-    FPlayer.Play(FSound, FStart);
+    FPlayer.Play();
+    FRoll->SetSongEnd(FPlayer.Sound().EndTick);
 }
 
 void TPianoRollWindow::Stop()
 {
-    if (FPlayer.State() == TSongPlayer::TState::Stopped)
-        return;
-    const bool playing = FPlayer.State() == TSongPlayer::TState::Playing;
-    const std::int64_t tick = FPlayer.Tick();
     FPlayer.Stop();
-    // The next Play goes on from where the sound stopped.
-    if (playing)
-        SetStart(tick);
 }
 
 void TPianoRollWindow::PlayOrStop()
@@ -296,14 +247,22 @@ void TPianoRollWindow::PlayOrStop()
 
 void TPianoRollWindow::SetStart(std::int64_t tick)
 {
-    FStart = std::max<std::int64_t>(tick, 0);
-    if (FPlayer.State() == TSongPlayer::TState::Stopped) {
-        FRoll->SetCursor(FStart);
-        ShowPosition(FStart);
-    } else {
-        FPlayedFrom = FStart;
-        FPlayer.Seek(FStart);
-    }
+    FPlayer.SetStart(tick);
+    ShowStart();
+}
+
+std::int64_t TPianoRollWindow::Start() const
+{
+    return FPlayer.Start();
+}
+
+// While stopped, the cursor and the position are where the next Play starts.
+void TPianoRollWindow::ShowStart()
+{
+    if (FPlayer.State() != TSongPlayer::TState::Stopped)
+        return;
+    FRoll->SetCursor(FPlayer.Start());
+    ShowPosition(FPlayer.Start());
 }
 
 // Qt's own dialog, read only, as the others; the set chosen holds for this run.
@@ -315,34 +274,25 @@ void TPianoRollWindow::ChooseSounds()
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(
         {tr("SoundFont sound sets (*.sf2 *.sf3)"), QFileDialog::tr("All files (*)")});
-    const std::string current = FPlayer.SoundSet().empty() ? kDefaultSoundSet : FPlayer.SoundSet();
+    const std::string current = FPlayer.SoundSetFile();
     const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(current)));
     dialog.setDirectory(info.absoluteDir().exists() ? info.absolutePath() : QDir::homePath());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString chosen = dialog.selectedFiles().constFirst();
-    FPlayer.SetSoundSet(QFile::encodeName(chosen).toStdString());
-    ShowStatus(tr("Sounds: %1").arg(QFileInfo(chosen).fileName()));
-    // What plays goes on with the new sounds from where it is.
-    if (FPlayer.State() != TSongPlayer::TState::Stopped) {
-        const std::int64_t tick = FPlayer.Tick();
-        FPlayer.Stop();
-        FStart = tick;
-        Play();
-    }
+    // What plays goes on with the new sounds from where it is, as a Play would.
+    const bool restarts = FPlayer.State() != TSongPlayer::TState::Stopped;
+    FPlayer.ChooseSoundSet(QFile::encodeName(chosen).toStdString());
+    if (restarts)
+        FRoll->SetSongEnd(FPlayer.Sound().EndTick);
 }
 
 // Once a frame of the screen: the cursor, the position and the list's current line follow the
 // sound; the end of the song stops it and brings the cursor back to where it started.
 void TPianoRollWindow::FollowPlayer()
 {
-    if (FPlayer.State() != TSongPlayer::TState::Playing)
+    if (FPlayer.State() != TSongPlayer::TState::Playing || FPlayer.StopAtEnd())
         return;
-    if (FPlayer.Ended()) {
-        FPlayer.Stop();
-        SetStart(FPlayedFrom);
-        return;
-    }
     const std::int64_t tick = FPlayer.Tick();
     FRoll->SetCursor(tick, true);
     ShowPosition(tick);
@@ -357,17 +307,13 @@ void TPianoRollWindow::ShowTransport()
         FPlay->setText(caption);
         FPlay->setAccessibleName(QString(caption).remove('&'));
     }
-    if (state == TSongPlayer::TState::Loading) {
-        ShowStatus(tr("Loading sounds\u2026"));
-    } else if (FStatus->text() == tr("Loading sounds\u2026")) {
-        ShowStatus({});
-    }
+    ShowStatus();
     if (state == TSongPlayer::TState::Stopped) {
         FFrames->stop();
         FList.MarkLine(-1);
         FCurrentLine = -1;
-        FRoll->SetCursor(FSong.LoadedFile().empty() ? std::nullopt : std::optional(FStart));
-        ShowPosition(FStart);
+        FRoll->SetCursor(FPlayer.HasSong() ? std::optional(FPlayer.Start()) : std::nullopt);
+        ShowPosition(FPlayer.Start());
     } else if (!FFrames->isActive()) {
         const qreal rate = screen() ? screen()->refreshRate() : 60;
         FFrames->start(std::clamp(int(1000 / std::max<qreal>(rate, 1)), 8, 33));
@@ -376,9 +322,7 @@ void TPianoRollWindow::ShowTransport()
 
 void TPianoRollWindow::ShowPosition(std::int64_t tick)
 {
-    const QString text = FSong.LoadedFile().empty()
-        ? QString()
-        : QString::fromStdString(PositionText(FSound, tick));
+    const QString text = QString::fromStdString(FPlayer.PositionText(tick));
     if (FPosition->text() != text)
         FPosition->setText(text);
 }
@@ -387,15 +331,8 @@ void TPianoRollWindow::ShowPosition(std::int64_t tick)
 // stays the user's.
 void TPianoRollWindow::MarkCurrentLine(std::int64_t tick)
 {
-    const auto &events = FTrack.Events;
-    auto after = std::upper_bound(events.begin(), events.end(), tick,
-        [](std::int64_t at, const seqfile::TimedEvent &event) { return at < event.Tick; });
-    while (after != events.begin() && std::prev(after)->Kind == seqfile::TimedKind::Measure)
-        --after;
-    if (after == events.begin())
-        return;
-    const int line = std::prev(after)->Line;
-    if (line == FCurrentLine)
+    const int line = FPlayer.SoundedLine(tick);
+    if (line < 0 || line == FCurrentLine)
         return;
     const QModelIndex index = FList.model()->index(line, 0);
     if (!index.isValid())
@@ -406,8 +343,9 @@ void TPianoRollWindow::MarkCurrentLine(std::int64_t tick)
     FList.scrollTo(index);
 }
 
-void TPianoRollWindow::ShowStatus(const QString &text)
+void TPianoRollWindow::ShowStatus()
 {
+    const QString text = TransportStatusText(FPlayer.Status());
     FStatus->setText(text);
     FStatus->setVisible(!text.isEmpty());
 }

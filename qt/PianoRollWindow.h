@@ -6,7 +6,6 @@
 #pragma once
 
 #include "PianoRollView.h"
-#include "play/SongSound.h"
 
 #include <QWidget>
 
@@ -41,7 +40,7 @@ public:
     void PlayOrStop();
     // Where the next Play starts, and the cursor while stopped.
     void SetStart(std::int64_t tick);
-    std::int64_t Start() const { return FStart; }
+    std::int64_t Start() const;
 
     // Asks for a sound set for this run, in Qt's own dialog.
     void ChooseSounds();
@@ -54,13 +53,12 @@ private:
     void ShowSelection();
     void SelectLine(int line);
     QString LineText(int line, bool withBytes) const;
-    SongSound CurrentSound() const;
-    SongSound CurrentTiming() const;
     void FollowPlayer();
     void ShowTransport();
+    void ShowStart();
     void ShowPosition(std::int64_t tick);
     void MarkCurrentLine(std::int64_t tick);
-    void ShowStatus(const QString &text);
+    void ShowStatus();
 
     TSongWindow &FSong;
     TListBoxView &FList;
@@ -74,12 +72,6 @@ private:
     QLabel *FStatus;
     QLabel *FFooter;
     QTimer *FFrames; // at the screen's pace while the sound plays or loads
-    seqfile::TrackTimeline FTrack; // the listed track in time
-    SongSound FSound; // what the position is read against
-    std::uint32_t FLoadCount = 0;
-    int FListedTrack = 0;
-    std::int64_t FStart = 0; // where the next Play starts
-    std::int64_t FPlayedFrom = 0; // where the sound playing now started
-    int FCurrentLine = -1;
+    int FCurrentLine = -1; // the line marked as current
     bool FRefreshPending = false;
 };

@@ -106,7 +106,9 @@ TEST(PlayedMidi, SoloIsTheConductorAndTheOneTrack)
 {
     const SongSound solo = SoundOf(DemoBytes(), 2);
     const SongSound whole = SoundOf(DemoBytes());
-    EXPECT_EQ(solo.Tracks, 1);
+    // The header's count of tracks: the conductor and the one.
+    ASSERT_GE(solo.Smf.size(), 14u);
+    EXPECT_EQ(solo.Smf[10] << 8 | solo.Smf[11], 2);
     EXPECT_EQ(solo.Division, whole.Division);
     EXPECT_EQ(solo.TickScale, whole.TickScale);
     const TempDir dir;
@@ -151,7 +153,6 @@ TEST(PlayedMidi, TimingWithoutTheFileIsThePlayedSongs)
         EXPECT_EQ(timing.QuarterMicroseconds, played.QuarterMicroseconds);
         EXPECT_EQ(timing.EndTick, played.EndTick);
         EXPECT_EQ(timing.MeasureTicks, played.MeasureTicks);
-        EXPECT_EQ(timing.Tracks, played.Tracks);
     }
 }
 

@@ -88,6 +88,11 @@ public:
     }
 
     TSongPlayer &player() { return *window.View().Player(); }
+    // The song's MIDI file with every track, as Play makes it.
+    std::vector<std::uint8_t> WholeSong()
+    {
+        return SoundOfImage(window.Form().LoadedImage(), window.Form().LoadedLength()).Smf;
+    }
     static QString Text(TPianoRollWindow *roll, const char *name)
     {
         return roll->findChild<QLabel *>(name)->text();
@@ -232,7 +237,7 @@ TEST_F(Playback, WhatStopsTheSoundAndWhatDoesNot)
     ASSERT_TRUE(WaitPlaying());
     window.Click("Trk2Sel");
     EXPECT_EQ(player().State(), TState::Playing);
-    EXPECT_EQ(player().Sound().Tracks, 3); // the whole demo still
+    EXPECT_EQ(player().Sound().Smf, WholeSong()); // the whole demo still
     EXPECT_GT(RmsOf(server.Record(500)), kHeard);
 
     LoadDirectly(kDemo);
@@ -273,10 +278,9 @@ TEST_F(Playback, SoloPlaysTheListedTrackAlone)
     ASSERT_NE(solo, nullptr);
     roll->Play();
     ASSERT_TRUE(WaitPlaying());
-    EXPECT_EQ(player().Sound().Tracks, 2);
+    EXPECT_EQ(player().Sound().Smf, WholeSong());
     solo->click();
     EXPECT_EQ(player().State(), TState::Playing);
-    EXPECT_EQ(player().Sound().Tracks, 1);
     EXPECT_EQ(player().Sound().Smf,
         SoundOfImage(window.Form().LoadedImage(), window.Form().LoadedLength(), 1).Smf);
     // With Solo, another track is the one heard.
@@ -289,7 +293,7 @@ TEST_F(Playback, SoloPlaysTheListedTrackAlone)
     // player's first buffers, which on a loaded machine can take a second or more.
     EXPECT_GT(PeakOf(server.Record(2500)), kHeard);
     solo->click();
-    EXPECT_EQ(player().Sound().Tracks, 2);
+    EXPECT_EQ(player().Sound().Smf, WholeSong());
     roll->Stop();
 }
 
