@@ -53,7 +53,6 @@ private:
     void RefreshLater();
     void ShowSelection();
     void SelectLine(int line);
-    QString LineText(int line, bool withBytes) const;
     SongSound CurrentSound() const;
     SongSound CurrentTiming() const;
     void FollowPlayer();
