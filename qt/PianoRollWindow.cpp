@@ -4,6 +4,7 @@
 #include "MidiExport.h"
 #include "SongPlayer.h"
 #include "app/SongWindow.h"
+#include "roll/RollTexts.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -23,9 +24,6 @@
 #include <algorithm>
 
 namespace {
-
-// The em dash of the title.
-const QString kDash = QStringLiteral(" \u2014 ");
 
 QPushButton *Button(const QString &caption, const char *name, QWidget *parent)
 {
@@ -107,15 +105,13 @@ TPianoRollWindow::TPianoRollWindow(
     key(QKeySequence(Qt::Key_Home), [this] {
         FPlayer.Home();
         ShowStart();
-        FRoll->GoToNote(0);
-        FRoll->GoToStart();
+        FRoll->Home();
     });
     // Space is the roll's own: a focused button or check box keeps its Space.
     auto *space = new QShortcut(QKeySequence(Qt::Key_Space), FRoll);
     space->setContext(Qt::WidgetWithChildrenShortcut);
     connect(space, &QShortcut::activated, this, &TPianoRollWindow::PlayOrStop);
-    key(QKeySequence(Qt::Key_End),
-        [this] { FRoll->GoToNote(int(FRoll->Layout().Notes.size()) - 1); });
+    key(QKeySequence(Qt::Key_End), [this] { FRoll->End(); });
 
     connect(FPlay, &QPushButton::clicked, this, &TPianoRollWindow::PlayOrStop);
     connect(FSounds, &QPushButton::clicked, this, &TPianoRollWindow::ChooseSounds);
@@ -125,7 +121,7 @@ TPianoRollWindow::TPianoRollWindow(
     connect(&FPlayer, &TSongPlayer::StatusChanged, this, &TPianoRollWindow::ShowStatus);
     connect(FFrames, &QTimer::timeout, this, &TPianoRollWindow::FollowPlayer);
 
-    FRoll->SetNoteText([this](int line, bool withBytes) { return LineText(line, withBytes); });
+    FRoll->SetSong(&FSong);
     connect(FRoll, &TPianoRollView::NoteClicked, this, &TPianoRollWindow::SelectLine);
     connect(&FList, &TListBoxView::Listed, this, &TPianoRollWindow::Refresh);
     connect(&FList, &TListBoxView::LinesAdded, this, &TPianoRollWindow::RefreshLater);
@@ -150,19 +146,10 @@ void TPianoRollWindow::closeEvent(QCloseEvent *event)
 void TPianoRollWindow::Refresh()
 {
     FRefreshPending = false;
-    const int lines = FSong.Listing().Items()->Count();
-    seqfile::TrackTimeline track;
-    seqfile::TimelineBuilder builder(track, 0);
-    for (int line = 0; line < lines; ++line)
-        builder.Add(FSong.ListedEvent(line));
-
+    seqfile::TrackTimeline track = ListedTimeline(FSong);
     const int number = FSong.ListedTrackNumber();
     const std::string file = FSong.LoadedFile();
-    QString title = tr("Piano Roll");
-    if (number > 0)
-        title += kDash + tr("Track %1").arg(number);
-    if (!file.empty())
-        title += kDash + QFileInfo(QFile::decodeName(QByteArray::fromStdString(file))).fileName();
+    const QString title = QString::fromStdString(RollTitle(number, file));
     if (title != windowTitle()) {
         setWindowTitle(title);
         // The title is the window's name for assistive technology, which Qt does not tell of.
@@ -171,9 +158,7 @@ void TPianoRollWindow::Refresh()
     }
     FExport->setEnabled(!file.empty());
 
-    const QString empty
-        = number > 0 ? tr("No notes in track %1").arg(number) : tr("No track is listed");
-    FRoll->SetTrack(track, empty);
+    FRoll->SetTrack(track, QString::fromStdString(RollEmptyText(number)));
     FCurrentLine = -1;
     ShowSelection();
 
@@ -196,12 +181,10 @@ void TPianoRollWindow::RefreshLater()
 
 void TPianoRollWindow::ShowSelection()
 {
-    std::vector<bool> lines(std::size_t(FList.model()->rowCount()), false);
-    for (const QModelIndex &index : FList.selectionModel()->selectedIndexes()) {
-        if (std::size_t(index.row()) < lines.size())
-            lines[std::size_t(index.row())] = true;
-    }
-    FRoll->SetHighlighted(std::move(lines));
+    std::vector<int> rows;
+    for (const QModelIndex &index : FList.selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
+    FRoll->SetHighlighted(SelectedLines(FList.model()->rowCount(), rows));
 }
 
 // As a click on the line would: it alone is selected and current, and scrolled into view.
@@ -212,16 +195,6 @@ void TPianoRollWindow::SelectLine(int line)
         return;
     FList.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     FList.scrollTo(index);
-}
-
-// The line, and under it the list's tooltip: the event's offset and bytes.
-QString TPianoRollWindow::LineText(int line, bool withBytes) const
-{
-    const QModelIndex index = FList.model()->index(line, 0);
-    QString text = index.data(Qt::DisplayRole).toString();
-    if (withBytes)
-        text += '\n' + index.data(Qt::ToolTipRole).toString();
-    return text;
 }
 
 void TPianoRollWindow::Play()

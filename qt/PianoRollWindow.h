@@ -52,7 +52,6 @@ private:
     void RefreshLater();
     void ShowSelection();
     void SelectLine(int line);
-    QString LineText(int line, bool withBytes) const;
     void FollowPlayer();
     void ShowTransport();
     void ShowStart();

@@ -43,7 +43,7 @@ public:
         if (kind == QAccessible::Name)
             return FView->NoteText(FNote, false);
         if (kind == QAccessible::Description)
-            return FView->NoteText(FNote, true).section('\n', 1);
+            return FView->NoteDescription(FNote);
         return {};
     }
     void setText(QAccessible::Text, const QString &) override { }
@@ -65,7 +65,7 @@ public:
         state.invalid = !isValid();
         state.offscreen = rect().isEmpty();
         state.selectable = true;
-        state.selected = isValid() && FView->Highlighted(FView->Layout().Notes[FNote].Line);
+        state.selected = isValid() && FView->Model().NoteHighlighted(FNote);
         return state;
     }
 
@@ -152,16 +152,11 @@ public:
     bool SelectionChanged(const std::vector<bool> &before) const
     {
         bool changed = false;
-        const auto &notes = View()->Layout().Notes;
-        for (std::size_t note = 0; note < FNotes.size() && note < notes.size(); ++note) {
-            if (FNotes[note] == 0)
+        for (int note : View()->Model().HighlightChanges(before)) {
+            if (std::size_t(note) >= FNotes.size() || FNotes[std::size_t(note)] == 0)
                 continue;
-            const int line = notes[note].Line;
-            const bool was = std::size_t(line) < before.size() && before[std::size_t(line)];
-            const bool now = View()->Highlighted(line);
-            if (was == now)
-                continue;
-            QAccessibleEvent event(QAccessible::accessibleInterface(FNotes[note]),
+            const bool now = View()->Model().NoteHighlighted(note);
+            QAccessibleEvent event(QAccessible::accessibleInterface(FNotes[std::size_t(note)]),
                 now ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
             QAccessible::updateAccessibility(&event);
             changed = true;

@@ -1,46 +1,17 @@
 // Where the piano roll draws a track: note bars, bar lines and lane marks for a small track at a
 // known zoom, the note under a point, and the keyboard's note names.
-#include "qt/RollGeometry.h"
+#include "roll/RollGeometry.h"
+
+#include "RollTracks.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <vector>
 
 using seqfile::TimedEvent;
 using seqfile::TimedKind;
 
-void PrintTo(const RollRect &rect, std::ostream *out)
-{
-    *out << "{x " << rect.X << ", y " << rect.Y << ", w " << rect.Width << ", h " << rect.Height
-         << "}";
-}
-
 namespace {
-
-TimedEvent Note(int line, std::int32_t tick, int note, int velocity, int length)
-{
-    return {tick, TimedKind::Note, std::uint8_t(note), 0, std::uint16_t(velocity), length, line};
-}
-TimedEvent Other(int line, std::int32_t tick, TimedKind kind)
-{
-    return {tick, kind, 0, 0, 0, 0, line};
-}
-TimedEvent Mark(int line, std::int32_t tick)
-{
-    return Other(line, tick, TimedKind::Measure);
-}
-
-seqfile::TrackTimeline Track(const std::vector<TimedEvent> &events)
-{
-    seqfile::TrackTimeline track;
-    track.Events = events;
-    for (const TimedEvent &event : events) {
-        track.Notes += event.Kind == TimedKind::Note ? 1 : 0;
-        track.Marks += event.Kind == TimedKind::Measure ? 1 : 0;
-    }
-    return track;
-}
 
 struct NoteOut
 {
