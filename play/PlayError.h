@@ -11,6 +11,7 @@ struct PlayError
         SoundSet, // the sound set chosen did not load
         NoOutput, // no sound server or device took the sound
         Output, // the rendered file could not be written
+        TooLong, // the render could pass the 4 GiB of a WAV file
     };
 
     TKind Kind = TKind::File;

@@ -170,6 +170,7 @@ QString PlayErrorText(const PlayError &error)
         return QObject::tr("No sound output: %1").arg(reason);
     case PlayError::TKind::File:
     case PlayError::TKind::Output:
+    case PlayError::TKind::TooLong:
         break;
     }
     return name + QStringLiteral(": ") + reason;
