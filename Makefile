@@ -88,8 +88,8 @@ clean:
 	rm -rf $(BUILD) $(WINDOWS_BUILD)
 
 # The fuzz targets, built with clang and the sanitizers in their own folder, each run for
-# FUZZ_SECONDS on its seed inputs (fuzz/corpus-format for the format and the export, fuzz/corpus
-# for the window's load sequences); what they learn stays in $(FUZZ_BUILD)/corpus* for the next
+# FUZZ_SECONDS on its seed inputs (fuzz/corpus-format for the format and the export, with
+# fuzz/corpus-play for playback, fuzz/corpus for the window's load sequences); what they learn stays in $(FUZZ_BUILD)/corpus* for the next
 # run.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 300
