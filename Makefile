@@ -89,8 +89,8 @@ clean:
 	rm -rf $(BUILD) $(WINDOWS_BUILD)
 
 # The fuzz targets, built with clang and the sanitizers in their own folder, each run for
-# FUZZ_SECONDS on its seed inputs (fuzz/corpus-format for the format and the export, fuzz/corpus
-# for the window's load sequences); what they learn stays in $(FUZZ_BUILD)/corpus* for the next
+# FUZZ_SECONDS on its seed inputs (fuzz/corpus-format for the format and the export, with
+# fuzz/corpus-play for playback, fuzz/corpus for the window's load sequences); what they learn stays in $(FUZZ_BUILD)/corpus* for the next
 # run.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 300
@@ -102,15 +102,18 @@ fuzz: deps-test
 		-DCMAKE_CXX_COMPILER=clang++ -DKESTRO_FUZZ=ON -DKESTRO_BUILD_GUI=OFF \
 		-DKESTRO_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target kestro-fuzz-load kestro-fuzz-format \
-		kestro-fuzz-export
+		kestro-fuzz-export kestro-fuzz-play
 	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus-format $(FUZZ_BUILD)/corpus-export \
-		$(FUZZ_BUILD)/artifacts
+		$(FUZZ_BUILD)/corpus-play $(FUZZ_BUILD)/artifacts
 	$(FUZZ_BUILD)/fuzz/kestro-fuzz-format -max_total_time=$(FUZZ_SECONDS) -max_len=70000 \
 		-print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/artifacts/ \
 		$(FUZZ_BUILD)/corpus-format fuzz/corpus-format
 	$(FUZZ_BUILD)/fuzz/kestro-fuzz-export -max_total_time=$(FUZZ_SECONDS) -max_len=70000 \
 		-print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/artifacts/ \
 		$(FUZZ_BUILD)/corpus-export fuzz/corpus-format
+	$(FUZZ_BUILD)/fuzz/kestro-fuzz-play -max_total_time=$(FUZZ_SECONDS) -max_len=70000 \
+		-timeout=10 -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/artifacts/ \
+		$(FUZZ_BUILD)/corpus-play fuzz/corpus-play fuzz/corpus-format
 	$(FUZZ_BUILD)/fuzz/kestro-fuzz-load -max_total_time=$(FUZZ_SECONDS) -max_len=140000 \
 		-timeout=60 -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/artifacts/ \
 		$(FUZZ_BUILD)/corpus fuzz/corpus

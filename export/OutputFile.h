@@ -1,7 +1,10 @@
 // Writing the export's bytes so that a name never holds a half-written file.
 #pragma once
 
+#include "system/FileWrite.h"
+
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,3 +24,31 @@ std::optional<WriteError> WriteToStandardOutput(std::span<const std::uint8_t> by
 // directly, as there is no file to replace.
 std::optional<WriteError> WriteFileInPlace(
     const std::string &path, const std::string &input, std::span<const std::uint8_t> bytes);
+
+// An output too long to be held in memory, written piece by piece under the same rules as
+// WriteFileInPlace (or to standard output for "-"), whose first bytes may be written again before
+// the end (a header whose sizes are known only then). A new file is written under its hidden name
+// and takes its name at Finish; standard output and what a name holds already (a device, a FIFO)
+// take every byte once and in order, so their bytes wait in an unnamed temporary file until
+// Finish. Without a Finish nothing takes the name.
+class OutputStream
+{
+public:
+    OutputStream() = default;
+    ~OutputStream();
+    OutputStream(const OutputStream &) = delete;
+    OutputStream &operator=(const OutputStream &) = delete;
+
+    std::optional<WriteError> Open(const std::string &path, const std::string &input);
+    std::optional<WriteError> Write(std::span<const std::uint8_t> bytes);
+    // Over bytes written already, at `offset` from the start.
+    std::optional<WriteError> Rewrite(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    std::optional<WriteError> Finish();
+
+private:
+    std::optional<WriteError> Failed(const std::string &reason) const;
+
+    std::string FPath;
+    sys::HiddenFile FFile;
+    std::FILE *FSpool = nullptr; // for standard output, a device or a FIFO
+};

@@ -121,8 +121,8 @@ struct NoteOff
     std::uint8_t Note;
 };
 
-void PutTrack(
-    Bytes &out, const seqfile::TrackTimeline &track, int number, std::vector<NoteOff> &offs)
+void PutTrack(Bytes &out, const seqfile::TrackTimeline &track, int number, std::int64_t tickScale,
+    std::vector<NoteOff> &offs)
 {
     TrackChunk chunk(out);
     const std::string name = "Track " + std::to_string(number);
@@ -132,7 +132,7 @@ void PutTrack(
     offs.clear();
     for (const TimedEvent &event : track.Events) {
         if (event.Kind == TimedKind::Note)
-            offs.push_back({std::int64_t(event.Tick) + event.Length, event.Note});
+            offs.push_back({(std::int64_t(event.Tick) + event.Length) * tickScale, event.Note});
     }
     std::stable_sort(offs.begin(), offs.end(),
         [](const NoteOff &a, const NoteOff &b) { return a.Tick < b.Tick; });
@@ -144,26 +144,27 @@ void PutTrack(
             chunk.Channel(off->Tick, 0x80 | channel, off->Note, 0);
     };
     for (const TimedEvent &event : track.Events) {
-        endNotesUntil(event.Tick);
+        const std::int64_t tick = event.Tick * tickScale;
+        endNotesUntil(tick);
         switch (event.Kind) {
         case TimedKind::Note:
-            chunk.Channel(event.Tick, 0x90 | channel, event.Note, std::uint8_t(event.Value));
+            chunk.Channel(tick, 0x90 | channel, event.Note, std::uint8_t(event.Value));
             break;
         case TimedKind::ProgramChange:
-            chunk.Channel(event.Tick, 0xC0 | channel, std::uint8_t(event.Value));
+            chunk.Channel(tick, 0xC0 | channel, std::uint8_t(event.Value));
             break;
         case TimedKind::ControlChange:
-            chunk.Channel(event.Tick, 0xB0 | channel, event.Control, std::uint8_t(event.Value));
+            chunk.Channel(tick, 0xB0 | channel, event.Control, std::uint8_t(event.Value));
             break;
         case TimedKind::PitchBend:
-            chunk.Channel(event.Tick, 0xE0 | channel, std::uint8_t(event.Value & 0x7F),
+            chunk.Channel(tick, 0xE0 | channel, std::uint8_t(event.Value & 0x7F),
                 std::uint8_t(event.Value >> 7));
             break;
         case TimedKind::KeyPressure:
-            chunk.Channel(event.Tick, 0xA0 | channel, event.Note, std::uint8_t(event.Value));
+            chunk.Channel(tick, 0xA0 | channel, event.Note, std::uint8_t(event.Value));
             break;
         case TimedKind::ChannelPressure:
-            chunk.Channel(event.Tick, 0xD0 | channel, std::uint8_t(event.Value));
+            chunk.Channel(tick, 0xD0 | channel, std::uint8_t(event.Value));
             break;
         case TimedKind::Measure:
             break;
@@ -183,8 +184,8 @@ std::uint32_t MicrosecondsPerQuarter(int tempo)
     return std::uint32_t(std::min<std::uint64_t>(micros, 0xFFFFFF));
 }
 
-std::vector<std::uint8_t> WriteSmf(
-    const seqfile::SongHeader &header, const seqfile::SongTimeline &song, int division)
+std::vector<std::uint8_t> WriteSmf(const seqfile::SongHeader &header,
+    const seqfile::SongTimeline &song, int division, std::int64_t tickScale)
 {
     int tracks = 1;
     std::size_t events = 0;
@@ -207,7 +208,7 @@ std::vector<std::uint8_t> WriteSmf(
     for (int index = 0; index < seqfile::kTrackCount; ++index) {
         const seqfile::TrackTimeline &track = song.Tracks[std::size_t(index)];
         if (track.Sounds())
-            PutTrack(out, track, index + 1, offs);
+            PutTrack(out, track, index + 1, std::max<std::int64_t>(tickScale, 1), offs);
     }
     return out;
 }

@@ -12,9 +12,11 @@
 // by empty text events, the one meta event that means nothing.
 inline constexpr std::int32_t kMaxDelta = 0x0FFFFFFF;
 
-// The file's bytes, `division` ticks per quarter note (1..32767).
-std::vector<std::uint8_t> WriteSmf(
-    const seqfile::SongHeader &header, const seqfile::SongTimeline &song, int division);
+// The file's bytes, `division` ticks per quarter note (1..32767), every tick and length of `song`
+// taken `tickScale` times: a finer grid for the same times. The file's ticks are 64-bit sums and
+// any silence is bridged, so no song's ticks overflow however far they reach.
+std::vector<std::uint8_t> WriteSmf(const seqfile::SongHeader &header,
+    const seqfile::SongTimeline &song, int division, std::int64_t tickScale = 1);
 
 // Microseconds per quarter note of a tempo in beats per minute: rounded, at most 0xFFFFFF; 0 for a
 // tempo of 0, which has no set-tempo event.

@@ -59,17 +59,15 @@ SongExport ExportImage(std::span<const std::uint8_t, seqfile::kImageSize> image,
     const seqfile::SongHeader header = seqfile::DecodeHeader(image);
     seqfile::SongTimeline song = TimedSong(header, image, length);
     SongExport result = Summary(header, song, ticksPerQuarter, onlyTrack);
-    if (tickScale > 1) {
-        for (seqfile::TrackTimeline &track : song.Tracks) {
-            for (seqfile::TimedEvent &event : track.Events) {
-                event.Tick *= tickScale;
-                event.Length *= tickScale;
-            }
-        }
-        result.Division *= tickScale;
-        result.EndTick *= tickScale;
+    // The finer grid's ticks exist only as the writer's 64-bit sums: a track that is not written
+    // may reach far past the song's end.
+    const std::int64_t scale = std::max(tickScale, 1);
+    const auto division = std::min<std::int64_t>(result.Division * scale, seqfile::kMaxResolution);
+    result.Smf = WriteSmf(header, song, int(division), scale);
+    if (scale > 1) {
+        result.Division = int(division);
+        result.EndTick *= scale;
     }
-    result.Smf = WriteSmf(header, song, result.Division);
     return result;
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed inputs of the fuzz targets, made from bytes here: the load sequences of
 kestro-fuzz-load into fuzz/corpus/, and every file they load, as it stands, into
-fuzz/corpus-format/ for kestro-fuzz-format, whose input is one file.
+fuzz/corpus-format/ for kestro-fuzz-format, whose input is one file; and the files that playback
+finds hard into fuzz/corpus-play/ for kestro-fuzz-play.
 
 A load sequence is a list of steps, each one operation byte and its arguments (see README.md):
   0 len:3 bytes        a file of the given bytes
@@ -17,6 +18,7 @@ import pathlib
 HERE = pathlib.Path(__file__).resolve().parent
 CORPUS = HERE / "corpus"
 FORMAT_CORPUS = HERE / "corpus-format"
+PLAY_CORPUS = HERE / "corpus-play"
 DEMO = HERE.parent / "examples" / "demo.seq"
 
 
@@ -121,3 +123,30 @@ def write(folder, inputs):
 
 write(CORPUS, seeds)
 write(FORMAT_CORPUS, {f"file-{n:02}": data for n, data in enumerate(dict.fromkeys(FILES))})
+
+
+# Playback's seeds: one file each, its last byte choosing the solo and the measure to start from.
+LONG_TIME = b"\x7F\x7F"  # a Long Time of 16383 ticks
+NOTE = b"\x98\x3C\x64"  # a Short Note of 24 ticks on C4, velocity 100
+
+
+def play_header(tempo):
+    head = bytearray(header())
+    head[10], head[11] = tempo >> 8, tempo & 0x7F
+    return bytes(head)
+
+
+write(PLAY_CORPUS, {
+    # 47 hours at 120 beats a minute: far past what a WAV file holds.
+    "hours": header() + track(0, NOTE + LONG_TIME * 990 + NOTE) + b"\xF9",
+    # A beat of 16.8 s asks for a grid 350 times finer; a track of a measure mark alone, never
+    # written, lies 6,553,200 ticks out.
+    "fine-grid-far-mark": play_header(1) + track(0, NOTE) + track(1, LONG_TIME * 400 + b"\xF5")
+    + b"\xF9",
+    # A note past the longest delta time a MIDI file holds.
+    "note-past-longest-delta": header() + track(0, LONG_TIME * 16400 + NOTE) + b"\xF9",
+    # Under seven hours, the whole song or track 2 alone.
+    "six-hours": header() + track(0, NOTE) + track(1, LONG_TIME * 126 + NOTE) + b"\xF9",
+    "six-hours-solo": header() + track(0, NOTE) + track(1, LONG_TIME * 126 + NOTE) + b"\x02",
+    "demo-solo-from-3": DEMO.read_bytes() + bytes([9 * 2 + 3]),
+})

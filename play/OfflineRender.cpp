@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fluidsynth.h>
+#include <string>
 
 namespace {
 
@@ -19,12 +20,22 @@ std::int16_t Pcm16(float sample)
     return std::int16_t(std::clamp(std::nearbyint(sample * 32768.0F), -32768.0F, 32767.0F));
 }
 
+constexpr double kTailSlack = 1; // seconds for the player to pass the last event's tick
+
 // Room for the render: the song from the start, and a few seconds of tail.
 std::size_t ExpectedSamples(const SongSound &sound, const RenderRequest &request)
 {
     const double seconds
         = SecondsAt(sound, std::max<std::int64_t>(sound.EndTick - request.FromTick, 0));
     return std::size_t((seconds + 3) * kSampleRate) * 2;
+}
+
+// "47 h 2 min 13 s", rounded down.
+std::string HoursText(double seconds)
+{
+    const auto whole = std::int64_t(seconds);
+    return std::to_string(whole / 3600) + " h " + std::to_string(whole / 60 % 60) + " min "
+        + std::to_string(whole % 60) + " s";
 }
 
 // Whether a period is at most the least step of 16 bits.
@@ -36,9 +47,19 @@ bool Silent(std::span<const float> period)
 
 } // namespace
 
+std::int64_t LongestFrames(const SongSound &sound, const RenderRequest &request)
+{
+    const double seconds
+        = SecondsAt(sound, std::max<std::int64_t>(sound.EndTick - request.FromTick, 0));
+    return std::int64_t(std::ceil((seconds + kLongestTail + kTailSlack) * kSampleRate));
+}
+
 void RenderSongTo(Synthesizer &synthesizer, const SongSound &sound, const RenderRequest &request,
     const std::function<void(std::span<const float> period)> &take)
 {
+    const std::int64_t longest = request.MaxFrames > 0
+        ? std::min(request.MaxFrames, LongestFrames(sound, request))
+        : LongestFrames(sound, request);
     fluid_synth_t *synth = synthesizer.Synth();
     synthesizer.Reset();
     fluid_player_t *player = new_fluid_player(synth);
@@ -64,19 +85,20 @@ void RenderSongTo(Synthesizer &synthesizer, const SongSound &sound, const Render
     // the render ends instead once the last note has died away: no voice left, or a run of
     // periods below the least step of 16 bits.
     const std::int64_t end = sound.EndTick * sound.TickScale;
-    while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING
+    while (frames < longest && fluid_player_get_status(player) == FLUID_PLAYER_PLAYING
         && !(request.Tail && fluid_player_get_current_tick(player) > end))
         renderPeriod();
     if (request.Tail) {
-        const std::int64_t longest = frames + std::int64_t(kLongestTail * kSampleRate);
+        const std::int64_t tailEnd
+            = std::min(longest, frames + std::int64_t(kLongestTail * kSampleRate));
         int quiet = 0;
-        while (frames < longest && fluid_synth_get_active_voice_count(synth) > 0
+        while (frames < tailEnd && fluid_synth_get_active_voice_count(synth) > 0
             && quiet < kQuietPeriods) {
             renderPeriod();
             quiet = Silent(period) ? quiet + 1 : 0;
         }
         // What the last voices leave in the effects dies away too.
-        for (quiet = 0; quiet < kQuietPeriods && frames < longest;) {
+        for (quiet = 0; quiet < kQuietPeriods && frames < tailEnd;) {
             renderPeriod();
             quiet = Silent(period) ? quiet + 1 : 0;
         }
@@ -97,28 +119,45 @@ std::vector<float> RenderSong(
     return samples;
 }
 
-std::vector<std::uint8_t> RenderWav(
-    Synthesizer &synthesizer, const SongSound &sound, const RenderRequest &request)
+WavRender RenderWav(Synthesizer &synthesizer, const SongSound &sound, const RenderRequest &request,
+    WavOutput &output)
 {
-    std::vector<std::uint8_t> wav = WavHeader(0, kSampleRate, 2);
-    const std::size_t header = wav.size();
-    wav.reserve(header + ExpectedSamples(sound, request) * 2);
-    RenderSongTo(synthesizer, sound, request, [&wav](std::span<const float> period) {
+    if (LongestFrames(sound, request) > kMaxWavFrames)
+        return WavRender::TooLong;
+    std::vector<std::uint8_t> piece = WavHeader(0, kSampleRate, 2);
+    constexpr std::size_t kPiece = 1 << 16;
+    piece.reserve(kPiece);
+    std::uint64_t dataBytes = 0;
+    bool stopped = false;
+    const auto flush = [&] {
+        stopped = stopped || !output.Write(piece);
+        piece.clear();
+    };
+    RenderSongTo(synthesizer, sound, request, [&](std::span<const float> period) {
+        if (stopped)
+            return; // the output failed: the render runs out unheard
         for (const float sample : period) {
             const auto value = std::uint16_t(Pcm16(sample));
-            wav.push_back(std::uint8_t(value));
-            wav.push_back(std::uint8_t(value >> 8));
+            piece.push_back(std::uint8_t(value));
+            piece.push_back(std::uint8_t(value >> 8));
         }
+        dataBytes += period.size() * 2;
+        if (piece.size() + kPeriod * 2 * 2 > kPiece) // room for the next period
+            flush();
     });
-    const std::vector<std::uint8_t> sized
-        = WavHeader(std::uint32_t(wav.size() - header), kSampleRate, 2);
-    std::copy(sized.begin(), sized.end(), wav.begin());
-    return wav;
+    if (!stopped && !piece.empty())
+        flush();
+    if (stopped || !output.Rewrite(0, WavHeader(std::uint32_t(dataBytes), kSampleRate, 2)))
+        return WavRender::Stopped;
+    return WavRender::Written;
 }
 
-std::vector<std::int16_t> ToPcm16(std::span<const float> samples)
+PlayError TooLongError(
+    const SongSound &sound, const RenderRequest &request, const std::string &song)
 {
-    std::vector<std::int16_t> pcm(samples.size());
-    std::transform(samples.begin(), samples.end(), pcm.begin(), Pcm16);
-    return pcm;
+    const double seconds = double(LongestFrames(sound, request)) / kSampleRate;
+    return {PlayError::TKind::TooLong, song,
+        "Too long for a WAV file: the render may last " + HoursText(seconds)
+            + ", and a WAV file holds " + HoursText(double(kMaxWavFrames) / kSampleRate)
+            + " at most"};
 }

@@ -10,6 +10,7 @@ struct PlayError
         SoundSet, // the sound set chosen did not load
         NoOutput, // no sound server or device took the sound
         Refused, // FluidSynth's player did not take the song's MIDI file
+        TooLong, // the render could pass the 4 GiB of a WAV file
     };
 
     TKind Kind;

@@ -25,10 +25,10 @@ SongSound TimingOfImage(
     // As fine as a millisecond, within what a file's division (15 bits) and FluidSynth's ticks (a
     // signed 32-bit number) hold.
     const std::int64_t fine = std::int64_t(std::ceil(tickMicroseconds / kFinestTickMicroseconds));
-    const std::int64_t scale = std::clamp<std::int64_t>(fine, 1,
+    const std::int64_t finest = std::max<std::int64_t>(1,
         std::min<std::int64_t>(seqfile::kMaxResolution / song.Division,
             kMaxPlayerTick / std::max<std::int64_t>(song.EndTick, 1)));
-    sound.TickScale = int(std::max<std::int64_t>(scale, 1));
+    sound.TickScale = int(std::clamp<std::int64_t>(fine, 1, finest));
     if (song.QuarterMicroseconds > 0)
         sound.QuarterMicroseconds = song.QuarterMicroseconds;
     sound.EndTick = song.EndTick;

@@ -17,15 +17,6 @@ void PutTag(std::vector<std::uint8_t> &out, const char (&tag)[5])
 
 } // namespace
 
-std::vector<std::uint8_t> WavBytes(std::span<const std::int16_t> samples, int rate, int channels)
-{
-    std::vector<std::uint8_t> out = WavHeader(std::uint32_t(samples.size() * 2), rate, channels);
-    out.reserve(out.size() + samples.size() * 2);
-    for (const std::int16_t sample : samples)
-        Put(out, std::uint16_t(sample), 2);
-    return out;
-}
-
 std::vector<std::uint8_t> WavHeader(std::uint32_t dataBytes, int rate, int channels)
 {
     std::vector<std::uint8_t> out;

@@ -35,6 +35,9 @@ public:
 
     bool Create(const std::string &path, std::string &reason);
     bool Write(std::span<const std::uint8_t> bytes, std::string &reason);
+    // Writes `bytes` again at `offset` from the start, over bytes already written (a header whose
+    // sizes are known at the end); the next Write goes on after the last byte written before.
+    bool WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes, std::string &reason);
     // Closes the file and renames it to the path given to Create, replacing at once whatever file
     // stood there: no moment without a whole file under that name.
     bool Commit(std::string &reason);
@@ -44,6 +47,23 @@ private:
     std::string FPath;
     std::string FHidden;
     bool FCommitted = false;
+};
+
+// What a name holds already (a device, a FIFO), written into as it is, piece by piece.
+class DirectFile
+{
+public:
+    DirectFile() = default;
+    ~DirectFile();
+    DirectFile(const DirectFile &) = delete;
+    DirectFile &operator=(const DirectFile &) = delete;
+
+    bool Open(const std::string &path, std::string &reason);
+    bool Write(std::span<const std::uint8_t> bytes, std::string &reason);
+    bool Close(std::string &reason);
+
+private:
+    std::intptr_t FHandle = -1;
 };
 
 // Writes `bytes` into what the name holds already (a device, a FIFO), as it is.

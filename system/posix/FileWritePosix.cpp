@@ -93,6 +93,24 @@ bool HiddenFile::Write(std::span<const std::uint8_t> bytes, std::string &reason)
     return true;
 }
 
+bool HiddenFile::WriteAt(
+    std::uint64_t offset, std::span<const std::uint8_t> bytes, std::string &reason)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote
+            = pwrite(int(FHandle), bytes.data() + done, bytes.size() - done, off_t(offset + done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            reason = std::strerror(wrote < 0 ? errno : EIO);
+            return false;
+        }
+        done += std::size_t(wrote);
+    }
+    return true;
+}
+
 bool HiddenFile::Commit(std::string &reason)
 {
     // The file gets the permissions a new file gets here: mkostemp made it readable by its owner
@@ -114,16 +132,51 @@ bool HiddenFile::Commit(std::string &reason)
     return true;
 }
 
+DirectFile::~DirectFile()
+{
+    if (FHandle >= 0)
+        close(int(FHandle));
+}
+
+bool DirectFile::Open(const std::string &path, std::string &reason)
+{
+    const int descriptor = open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    FHandle = descriptor;
+    return true;
+}
+
+bool DirectFile::Write(std::span<const std::uint8_t> bytes, std::string &reason)
+{
+    if (const int error = WriteAll(int(FHandle), bytes)) {
+        reason = std::strerror(error);
+        return false;
+    }
+    return true;
+}
+
+bool DirectFile::Close(std::string &reason)
+{
+    const int descriptor = int(FHandle);
+    FHandle = -1;
+    if (close(descriptor) != 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::string> WriteDirectly(
     const std::string &path, std::span<const std::uint8_t> bytes)
 {
-    const int descriptor = open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0)
-        return Words(errno);
-    const int error = WriteAll(descriptor, bytes);
-    if (close(descriptor) != 0 && error == 0)
-        return Words(errno);
-    return Words(error);
+    DirectFile file;
+    std::string reason;
+    if (!file.Open(path, reason) || !file.Write(bytes, reason) || !file.Close(reason))
+        return reason;
+    return std::nullopt;
 }
 
 std::optional<std::string> WriteStandardOutput(std::span<const std::uint8_t> bytes)

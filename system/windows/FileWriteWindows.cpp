@@ -118,6 +118,29 @@ bool HiddenFile::Write(std::span<const std::uint8_t> bytes, std::string &reason)
     return true;
 }
 
+bool HiddenFile::WriteAt(
+    std::uint64_t offset, std::span<const std::uint8_t> bytes, std::string &reason)
+{
+    LARGE_INTEGER distance {};
+    distance.QuadPart = LONGLONG(offset);
+    LARGE_INTEGER end {};
+    const LARGE_INTEGER none {};
+    // Back to the end afterwards, for the next Write.
+    std::optional<std::string> error;
+    if (!SetFilePointerEx(Handle(FHandle), none, &end, FILE_CURRENT)
+        || !SetFilePointerEx(Handle(FHandle), distance, nullptr, FILE_BEGIN))
+        error = LastError();
+    if (!error)
+        error = winapi::WriteAll(Handle(FHandle), bytes.data(), bytes.size());
+    if (!error && !SetFilePointerEx(Handle(FHandle), end, nullptr, FILE_BEGIN))
+        error = LastError();
+    if (error) {
+        reason = *error;
+        return false;
+    }
+    return true;
+}
+
 bool HiddenFile::Commit(std::string &reason)
 {
     // Shown again under its own name, as any new file.
@@ -141,17 +164,53 @@ bool HiddenFile::Commit(std::string &reason)
     return true;
 }
 
-std::optional<std::string> WriteDirectly(
-    const std::string &path, std::span<const std::uint8_t> bytes)
+DirectFile::~DirectFile()
+{
+    if (FHandle != -1)
+        CloseHandle(Handle(FHandle));
+}
+
+bool DirectFile::Open(const std::string &path, std::string &reason)
 {
     const HANDLE file = CreateFileW(winapi::LongPath(path).c_str(), GENERIC_WRITE,
         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return LastError();
-    std::optional<std::string> error = winapi::WriteAll(file, bytes.data(), bytes.size());
-    if (!CloseHandle(file) && !error)
-        error = LastError();
-    return error;
+    if (file == INVALID_HANDLE_VALUE) {
+        reason = LastError();
+        return false;
+    }
+    FHandle = reinterpret_cast<std::intptr_t>(file);
+    return true;
+}
+
+bool DirectFile::Write(std::span<const std::uint8_t> bytes, std::string &reason)
+{
+    if (std::optional<std::string> error
+        = winapi::WriteAll(Handle(FHandle), bytes.data(), bytes.size())) {
+        reason = *error;
+        return false;
+    }
+    return true;
+}
+
+bool DirectFile::Close(std::string &reason)
+{
+    const HANDLE file = Handle(FHandle);
+    FHandle = -1;
+    if (!CloseHandle(file)) {
+        reason = LastError();
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> WriteDirectly(
+    const std::string &path, std::span<const std::uint8_t> bytes)
+{
+    DirectFile file;
+    std::string reason;
+    if (!file.Open(path, reason) || !file.Write(bytes, reason) || !file.Close(reason))
+        return reason;
+    return std::nullopt;
 }
 
 std::optional<std::string> WriteStandardOutput(std::span<const std::uint8_t> bytes)

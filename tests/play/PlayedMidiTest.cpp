@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -56,6 +57,21 @@ std::vector<CsvLine> Csv(const std::string &midiFile)
     return lines;
 }
 
+Bytes LongTimes(int count)
+{
+    Bytes times;
+    for (int i = 0; i < count; ++i)
+        times.insert(times.end(), {0x7F, 0x7F}); // a Long Time of 16383 ticks
+    return times;
+}
+
+Bytes FineGridFarMark()
+{
+    return SongFile(Concat({Bytes {0xF0, 0x00, 0x98, 0x3C, 0x64, 0xF2, 0xF0, 0x01}, LongTimes(400),
+                        Bytes {0xF5, 0xF2, 0xF9}}),
+        HeaderWith({{11, 1}}));
+}
+
 TEST(PlayedMidi, IsTheExportOnAFinerGrid)
 {
     const TempDir dir;
@@ -69,6 +85,9 @@ TEST(PlayedMidi, IsTheExportOnAFinerGrid)
         // No measure marks: 48 ticks per quarter at tempo 60 are 20.8 ms each.
         {"a coarse grid",
             SongFile({0xF0, 0x00, 0x30, 0x98, 0x3C, 0x64, 0xF2, 0xF9}, HeaderWith({{11, 60}})), 0},
+        // A beat of 16.8 s (tempo 1) asks for a grid 350 times finer; track 2, a measure mark
+        // alone and so not written, lies 6,553,200 ticks out: past a 32-bit tick on that grid.
+        {"a fine grid and a far track that is not written", FineGridFarMark(), 0},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -99,6 +118,40 @@ TEST(PlayedMidi, IsTheExportOnAFinerGrid)
                 EXPECT_EQ(actual[i].Rest, expected[i].Rest);
             }
         }
+    }
+}
+
+// A MIDI file's delta time holds 0x0FFFFFFF ticks at most: a longer silence is bridged by empty
+// text events, and the note after it comes at its own tick, in the export and in what plays.
+TEST(PlayedMidi, ASilencePastTheLongestDeltaTimeIsBridged)
+{
+    const TempDir dir;
+    const std::int64_t tick = 16400LL * 16383; // 268,681,200
+    const Bytes file = SongFile(
+        Concat({Bytes {0xF0, 0x00}, LongTimes(16400), Bytes {0x98, 0x3C, 0x64, 0xF2, 0xF9}}));
+    const std::string exported = (dir.Path() / "exported.mid").string();
+    ASSERT_EQ(RunProgram(KESTRO_EXPORT, {"-o", exported, dir.Write("song.seq", file)}).Status, 0);
+    const SongSound sound = SoundOf(file);
+    ASSERT_GT(sound.TickScale, 1);
+    for (const auto &[name, path, scale] : {std::tuple {"exported", exported, std::int64_t(1)},
+             std::tuple {
+                 "played", dir.Write("played.mid", sound.Smf), std::int64_t(sound.TickScale)}}) {
+        SCOPED_TRACE(name);
+        std::vector<long long> noteOns;
+        std::vector<long long> bridges;
+        for (const CsvLine &line : Csv(path)) {
+            if (line.Track != "2")
+                continue;
+            if (line.Rest.rfind("Note_on_c", 0) == 0)
+                noteOns.push_back(line.Tick);
+            if (line.Rest == "Text_t, \"\"")
+                bridges.push_back(line.Tick);
+        }
+        EXPECT_EQ(noteOns, std::vector<long long> {tick * scale});
+        // One bridge every longest delta time, up to the note.
+        ASSERT_EQ(bridges.size(), std::size_t(tick * scale / 0x0FFFFFFF));
+        for (std::size_t i = 0; i < bridges.size(); ++i)
+            EXPECT_EQ(bridges[i], 0x0FFFFFFFLL * (i + 1));
     }
 }
 

@@ -125,6 +125,35 @@ bool ParsePlayArguments(int argc, const char *const *argv, PlayOptions &options,
     return OneFile(files, options.File, error);
 }
 
+namespace {
+
+// The render's WAV file through the safe writing of an output.
+class WavStream : public WavOutput
+{
+public:
+    explicit WavStream(OutputStream &stream)
+        : FStream(stream)
+    { }
+
+    bool Write(std::span<const std::uint8_t> bytes) override
+    {
+        FError = FStream.Write(bytes);
+        return !FError;
+    }
+    bool Rewrite(std::uint64_t offset, std::span<const std::uint8_t> bytes) override
+    {
+        FError = FStream.Rewrite(offset, bytes);
+        return !FError;
+    }
+
+    std::optional<WriteError> FError;
+
+private:
+    OutputStream &FStream;
+};
+
+} // namespace
+
 int RunRender(const PlayOptions &options, std::FILE *err)
 {
     const std::optional<SongSound> sound = ReadSound(options, err);
@@ -134,13 +163,25 @@ int RunRender(const PlayOptions &options, std::FILE *err)
     if (!synthesizer)
         return 1;
     const std::int64_t from = BarStart(*sound, options.FromBar);
-    // A start past the song's end renders nothing.
-    const std::vector<std::uint8_t> wav = from <= sound->EndTick
-        ? RenderWav(*synthesizer, *sound, {from, true})
-        : WavHeader(0, kSampleRate, 2);
-    const std::optional<WriteError> error = *options.Output == "-"
-        ? WriteToStandardOutput(wav)
-        : WriteFileInPlace(*options.Output, options.File, wav);
+    const RenderRequest request {from, true};
+    // Refused before the output is opened: nothing is written, no file is left behind.
+    if (from <= sound->EndTick && LongestFrames(*sound, request) > kMaxWavFrames) {
+        Report(err, TooLongError(*sound, request, options.File));
+        return 1;
+    }
+    OutputStream output;
+    std::optional<WriteError> error = output.Open(*options.Output, options.File);
+    WavStream wav(output);
+    if (!error) {
+        // A start past the song's end renders nothing.
+        if (from > sound->EndTick)
+            wav.Write(WavHeader(0, kSampleRate, 2));
+        else
+            RenderWav(*synthesizer, *sound, request, wav);
+        error = wav.FError;
+    }
+    if (!error)
+        error = output.Finish();
     if (error) {
         Report(err, error->Name, error->Reason);
         return 1;
