@@ -3,63 +3,40 @@
 #include "Console.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 
-std::string PrintableName(std::string_view name)
+std::vector<const char *> ArgumentPointers(const std::vector<std::string> &arguments)
 {
-    std::string printable;
-    printable.reserve(name.size());
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte >= 0x01 && byte <= 0x1F) || byte == 0x7F)
-            printable += "\xEF\xBF\xBD"; // U+FFFD
-        else
-            printable += c;
-    }
-    return printable;
+    std::vector<const char *> pointers;
+    pointers.reserve(arguments.size());
+    for (const std::string &argument : arguments)
+        pointers.push_back(argument.c_str());
+    return pointers;
 }
 
-bool IsOption(std::string_view argument, std::string_view name)
+bool ParseOneFile(int argc, const char *const *argv, std::span<const TOption> rows,
+    std::string &file, std::string &error)
 {
-    return argument == name
-        || (argument.starts_with(name) && argument.size() > name.size()
-            && argument[name.size()] == '=');
-}
-
-std::optional<std::string_view> OptionValue(
-    int argc, const char *const *argv, int &i, std::string_view name)
-{
-    const std::string_view argument = argv[i];
-    if (argument.size() > name.size() && argument[name.size()] == '=')
-        return argument.substr(name.size() + 1);
-    if (i + 1 >= argc)
-        return std::nullopt;
-    return std::string_view(argv[++i]);
-}
-
-std::optional<int> NumberIn(std::string_view text, int low, int high)
-{
-    int number = 0;
-    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (status != std::errc() || end != text.data() + text.size() || number < low || number > high)
-        return std::nullopt;
-    return number;
-}
-
-bool OneFile(const std::vector<std::string> &files, std::string &file, std::string &error)
-{
-    if (files.empty()) {
-        error = "no FILE given";
+    TParsedLine line = ParseOptions(argc, argv,
+        {.Options = rows,
+            .MostFiles = 1,
+            .TooManyFiles = "one FILE only",
+            .NoFile = "no FILE given"});
+    if (line.Error) {
+        error = *line.Error;
         return false;
     }
-    if (files.size() > 1) {
-        error = "one FILE only";
-        return false;
-    }
-    file = files.front();
+    if (!line.Files.empty())
+        file = line.Files.front();
     return true;
+}
+
+int ReportUsageError(std::string_view program, const std::string &error, std::string_view usage)
+{
+    const std::string text = UsageErrorText(program, error, usage);
+    std::fputs(text.c_str(), stderr);
+    return 2;
 }
 
 int PrintAnswer(std::string_view program, std::string_view answer)

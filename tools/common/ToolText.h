@@ -1,29 +1,25 @@
-// What the command-line programs share: reading their options and printing names and answers.
+// What the command-line programs share: reading their lines and printing their answers.
 #pragma once
 
-#include <optional>
+#include "options/OptionTable.h"
+
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A name as a terminal may be sent it: each control character (0x01..0x1F, 0x7F) becomes U+FFFD,
-// every other byte stays as it is, so that the name can still be used.
-std::string PrintableName(std::string_view name);
+// The arguments as the option reader takes them: pointers into `arguments`, which must outlive
+// them.
+std::vector<const char *> ArgumentPointers(const std::vector<std::string> &arguments);
 
-// Whether `argument` is the option `name`, given as "--name" or "--name=VALUE".
-bool IsOption(std::string_view argument, std::string_view name);
+// Reads the options of `rows` and the one FILE of a program that takes exactly one: false with
+// the reason on a usage error ("no FILE given", "one FILE only"). A question needs no FILE.
+bool ParseOneFile(int argc, const char *const *argv, std::span<const TOption> rows,
+    std::string &file, std::string &error);
 
-// The value of the option at argv[i], given as "--name VALUE" (moving i on to it) or
-// "--name=VALUE"; none when it is missing.
-std::optional<std::string_view> OptionValue(
-    int argc, const char *const *argv, int &i, std::string_view name);
-
-// `text` as a whole decimal number from `low` to `high`; none otherwise.
-std::optional<int> NumberIn(std::string_view text, int low, int high);
-
-// The one FILE of a program that takes exactly one: false with the reason when `files` holds none
-// or more than one.
-bool OneFile(const std::vector<std::string> &files, std::string &file, std::string &error);
+// Prints a usage error on standard error: "PROGRAM: ERROR" and the usage line. Returns the exit
+// status of a usage error, 2.
+int ReportUsageError(std::string_view program, const std::string &error, std::string_view usage);
 
 // Prints the answer to --help or --version on standard output; returns the exit status: 0, or 1
 // with "PROGRAM: write error: REASON" on standard error when it could not be written.

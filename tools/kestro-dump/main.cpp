@@ -10,16 +10,11 @@ int main(int argc, char **argv)
 {
     PrepareStandardStreams();
     const std::vector<std::string> arguments = ToolArguments(argc, argv);
-    std::vector<const char *> pointers;
-    for (const std::string &argument : arguments)
-        pointers.push_back(argument.c_str());
-
+    const std::vector<const char *> pointers = ArgumentPointers(arguments);
     DumpOptions options;
     std::string error;
-    if (!ParseDumpArguments(int(pointers.size()), pointers.data(), options, error)) {
-        std::fprintf(stderr, "kestro-dump: %s\n%s\n", error.c_str(), kDumpUsage);
-        return 2;
-    }
+    if (!ParseDumpArguments(int(pointers.size()), pointers.data(), options, error))
+        return ReportUsageError("kestro-dump", error, kDumpUsage);
     if (options.Help)
         return PrintAnswer("kestro-dump", kDumpHelp);
     if (options.Version)

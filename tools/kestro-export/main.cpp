@@ -10,16 +10,11 @@ int main(int argc, char **argv)
 {
     PrepareStandardStreams();
     const std::vector<std::string> arguments = ToolArguments(argc, argv);
-    std::vector<const char *> pointers;
-    for (const std::string &argument : arguments)
-        pointers.push_back(argument.c_str());
-
+    const std::vector<const char *> pointers = ArgumentPointers(arguments);
     ExportOptions options;
     std::string error;
-    if (!ParseExportArguments(int(pointers.size()), pointers.data(), options, error)) {
-        std::fprintf(stderr, "kestro-export: %s\n%s\n", error.c_str(), kExportUsage);
-        return 2;
-    }
+    if (!ParseExportArguments(int(pointers.size()), pointers.data(), options, error))
+        return ReportUsageError("kestro-export", error, kExportUsage);
     if (options.Help) {
         return PrintAnswer("kestro-export",
             std::string(kExportUsage) + "\n\n" + kExportAssumption + "\n\n" + kExportOptions

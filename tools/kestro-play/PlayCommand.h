@@ -25,16 +25,8 @@ inline constexpr const char *kPlayAbout
       "events at the same times, tempo and channels.\n\nAssumption: the file does not say when "
       "its events sound; playback times them as kestro-export does (see kestro-export(1)).";
 
-// One line per option, for --help.
-inline constexpr const char *kPlayOptions
-    = "  --soundfont SF  the sound set (.sf2 or .sf3); default: "
-      "/usr/share/sounds/sf2/default-GM.sf2\n"
-      "  --track N       play track N (1 to 8) alone\n"
-      "  --from BAR      start at measure BAR (1 and up)\n"
-      "  -o OUT.wav      render to OUT.wav as fast as possible (- for standard output) instead "
-      "of playing\n"
-      "  --help          print this help and exit\n"
-      "  --version       print the program's name and version and exit";
+// The usage, what the program does, and one line per option.
+std::string PlayHelp();
 
 // Reads the command line; returns false with a reason on a usage error.
 bool ParsePlayArguments(

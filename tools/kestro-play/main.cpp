@@ -8,14 +8,10 @@ int main(int argc, char **argv)
 {
     PlayOptions options;
     std::string error;
-    if (!ParsePlayArguments(argc, argv, options, error)) {
-        std::fprintf(stderr, "kestro-play: %s\n%s\n", error.c_str(), kPlayUsage);
-        return 2;
-    }
-    if (options.Help) {
-        return PrintAnswer("kestro-play",
-            std::string(kPlayUsage) + "\n\n" + kPlayAbout + "\n\n" + kPlayOptions + "\n");
-    }
+    if (!ParsePlayArguments(argc, argv, options, error))
+        return ReportUsageError("kestro-play", error, kPlayUsage);
+    if (options.Help)
+        return PrintAnswer("kestro-play", PlayHelp());
     if (options.Version)
         return PrintAnswer("kestro-play", "kestro-play " KESTRO_VERSION "\n");
     return options.Output ? RunRender(options, stderr) : RunPlay(options, stderr);
