@@ -69,16 +69,16 @@ public:
     void Visit(TButton &button) override
     {
         auto *view = new TButtonView(button, &FForm);
-        FForm.FKeys.Add(*view);
+        FForm.FFormKeys.Add(*view);
         TabStop(button, view);
     }
     void Visit(TRadioButton &radio) override
     {
         auto *view = new TRadioButtonView(radio, &FForm);
-        view->SetArrowMove([keys = &FForm.FKeys](TRadioButtonView &from, bool forward) {
+        view->SetArrowMove([keys = &FForm.FFormKeys](TRadioButtonView &from, bool forward) {
             keys->MoveChoice(from, forward);
         });
-        FForm.FKeys.Add(*view);
+        FForm.FFormKeys.Add(*view);
         FForm.FRadios.push_back(view);
         TabStop(radio, view);
     }
@@ -114,7 +114,7 @@ TFormView::TFormView(TForm &form, QWidget *parent)
     : QWidget(parent)
     , FForm(form)
     , FSong(dynamic_cast<TSongWindow *>(&form))
-    , FKeys(form)
+    , FFormKeys(form)
 {
     InstallAccessibleFactory();
     setObjectName(QString::fromStdString(form.Name()));
@@ -145,7 +145,7 @@ TFormView::TFormView(TForm &form, QWidget *parent)
     }
     if (FForm.OpenButton()) {
         auto *open = new QShortcut(QKeySequence::Open, this);
-        connect(open, &QShortcut::activated, this, [this] { FKeys.ClickOpenButton(); });
+        connect(open, &QShortcut::activated, this, [this] { FFormKeys.ClickOpenButton(); });
     }
     OfferPianoRoll();
     form.SetObserver([this](TControl &, TChange change) { Follow(change); });

@@ -73,7 +73,7 @@ private:
 
     TForm &FForm;
     TSongWindow *FSong; // null for a form that offers none
-    TFormKeys FKeys;
+    TFormKeys FFormKeys;
     std::vector<TTabStop> FWinControls;
     std::vector<TRadioButtonView *> FRadios;
     std::vector<TOpenDialog *> FDialogs;

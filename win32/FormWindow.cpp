@@ -69,14 +69,14 @@ public:
 
     void Visit(TLabel &label) override { Make<TLabelWindow>(label); }
     void Visit(TEdit &edit) override { Make<TEditWindow>(edit); }
-    void Visit(TButton &button) override { FWindow.FKeys.Add(*Make<TButtonWindow>(button)); }
+    void Visit(TButton &button) override { FWindow.FFormKeys.Add(*Make<TButtonWindow>(button)); }
     void Visit(TRadioButton &radio) override
     {
         TRadioButtonWindow *view = Make<TRadioButtonWindow>(radio);
-        view->SetArrowMove([keys = &FWindow.FKeys](TRadioButtonWindow &from, bool forward) {
+        view->SetArrowMove([keys = &FWindow.FFormKeys](TRadioButtonWindow &from, bool forward) {
             keys->MoveChoice(from, forward);
         });
-        FWindow.FKeys.Add(*view);
+        FWindow.FFormKeys.Add(*view);
     }
     void Visit(TRadioGroup &group) override { Make<TRadioGroupWindow>(group); }
     void Visit(TListBox &list) override
@@ -108,7 +108,7 @@ TFormWindow::TFormWindow(TForm &form)
     : FForm(form)
     , FSong(dynamic_cast<TSongWindow *>(&form))
     , FFont(form)
-    , FKeys(form)
+    , FFormKeys(form)
 {
     RegisterFormClass();
     FDpi = SystemDpi();
@@ -344,7 +344,7 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND: {
         const WORD id = LOWORD(wParam);
         if (lParam == 0 && id == kOpenCommand) {
-            FKeys.ClickOpenButton();
+            FFormKeys.ClickOpenButton();
         } else if (lParam != 0) {
             if (TControlWindow *view = ViewOf(id))
                 view->Command(HIWORD(wParam));

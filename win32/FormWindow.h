@@ -81,7 +81,7 @@ private:
     TFormFont FFont;
     std::vector<std::unique_ptr<TControlWindow>> FViews; // in the order of creation
     std::vector<TOpenDialog *> FDialogs;
-    TFormKeys FKeys;
+    TFormKeys FFormKeys;
     TListBoxWindow *FListing = nullptr; // the view of the song's listing
     HWND FFocus = nullptr; // the control that had the focus when the window was left
 };

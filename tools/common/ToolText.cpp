@@ -6,37 +6,39 @@
 #include <cstdio>
 #include <cstring>
 
-std::vector<const char *> ArgumentPointers(const std::vector<std::string> &arguments)
+std::vector<TOption> WithQuestions(std::initializer_list<TOption> rows, ToolQuestions &questions)
 {
-    std::vector<const char *> pointers;
-    pointers.reserve(arguments.size());
-    for (const std::string &argument : arguments)
-        pointers.push_back(argument.c_str());
-    return pointers;
+    std::vector<TOption> all(rows);
+    all.push_back(QuestionOption("--help", questions.Help, "-h"));
+    all.push_back(QuestionOption("--version", questions.Version));
+    return all;
 }
 
-bool ParseOneFile(int argc, const char *const *argv, std::span<const TOption> rows,
-    std::string &file, std::string &error)
+std::optional<int> AnswerToolLine(const ToolAnswers &answers, const ToolQuestions &questions,
+    const std::optional<std::string> &error)
+{
+    if (error) {
+        std::fputs(UsageErrorText(answers.Program, *error, answers.Usage).c_str(), stderr);
+        return 2;
+    }
+    if (questions.Help)
+        return PrintAnswer(answers.Program, answers.Help);
+    if (questions.Version)
+        return PrintAnswer(answers.Program, std::string(answers.Program) + " " KESTRO_VERSION "\n");
+    return std::nullopt;
+}
+
+std::optional<std::string> ParseOneFile(
+    int argc, const char *const *argv, std::span<const TOption> rows, std::string &file)
 {
     TParsedLine line = ParseOptions(argc, argv,
         {.Options = rows,
             .MostFiles = 1,
             .TooManyFiles = "one FILE only",
             .NoFile = "no FILE given"});
-    if (line.Error) {
-        error = *line.Error;
-        return false;
-    }
-    if (!line.Files.empty())
+    if (!line.Error && !line.Files.empty())
         file = line.Files.front();
-    return true;
-}
-
-int ReportUsageError(std::string_view program, const std::string &error, std::string_view usage)
-{
-    const std::string text = UsageErrorText(program, error, usage);
-    std::fputs(text.c_str(), stderr);
-    return 2;
+    return line.Error;
 }
 
 int PrintAnswer(std::string_view program, std::string_view answer)

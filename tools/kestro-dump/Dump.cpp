@@ -18,21 +18,20 @@
 #include <memory>
 #include <string_view>
 
-bool ParseDumpArguments(int argc, const char *const *argv, DumpOptions &options, std::string &error)
+std::optional<std::string> ParseDumpArguments(
+    int argc, const char *const *argv, DumpOptions &options)
 {
-    const TOption rows[] = {
-        NumberOption("--track", 1, seqfile::kTrackCount, options.Track,
-            "--track needs a number from 1 to 8"),
-        FlagOption("--json", options.Json),
-        FlagOption("--bytes", options.Bytes),
-        QuestionOption("--help", options.Help, "-h"),
-        QuestionOption("--version", options.Version),
-    };
+    const std::vector<TOption> rows = WithQuestions(
+        {
+            NumberOption("--track", 1, seqfile::kTrackCount, options.Track,
+                "--track needs a number from 1 to 8"),
+            FlagOption("--json", options.Json),
+            FlagOption("--bytes", options.Bytes),
+        },
+        options.Questions);
     TParsedLine line = ParseOptions(argc, argv, {.Options = rows, .NoFile = "no FILE given"});
     options.Files = std::move(line.Files);
-    if (line.Error)
-        error = *line.Error;
-    return !line.Error;
+    return line.Error;
 }
 
 namespace {

@@ -45,18 +45,23 @@ std::string HowFound(const SongExport &song, bool overridden)
 
 } // namespace
 
-bool ParseExportArguments(
-    int argc, const char *const *argv, ExportOptions &options, std::string &error)
+std::optional<std::string> ParseExportArguments(
+    int argc, const char *const *argv, ExportOptions &options)
 {
-    const TOption rows[] = {
-        NumberOption("--ppqn", 1, seqfile::kMaxResolution, options.TicksPerQuarter,
-            "--ppqn needs a number from 1 to 32767"),
-        FlagOption("--verbose", options.Verbose),
-        TextOption("-o", options.Output, "-o needs a file name"),
-        QuestionOption("--help", options.Help, "-h"),
-        QuestionOption("--version", options.Version),
-    };
-    return ParseOneFile(argc, argv, rows, options.File, error);
+    const std::vector<TOption> rows = WithQuestions(
+        {
+            NumberOption("--ppqn", 1, seqfile::kMaxResolution, options.TicksPerQuarter,
+                "--ppqn needs a number from 1 to 32767"),
+            FlagOption("--verbose", options.Verbose),
+            TextOption("-o", options.Output, "-o needs a file name"),
+        },
+        options.Questions);
+    return ParseOneFile(argc, argv, rows, options.File);
+}
+
+std::string ExportHelp()
+{
+    return std::string(kExportUsage) + "\n\n" + kExportAssumption + "\n\n" + kExportOptions + "\n";
 }
 
 int RunExport(const ExportOptions &options, std::FILE *err)

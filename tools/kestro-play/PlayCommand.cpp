@@ -88,17 +88,19 @@ std::unique_ptr<Synthesizer> LoadSynthesizer(const PlayOptions &options, std::FI
 
 } // namespace
 
-bool ParsePlayArguments(int argc, const char *const *argv, PlayOptions &options, std::string &error)
+std::optional<std::string> ParsePlayArguments(
+    int argc, const char *const *argv, PlayOptions &options)
 {
-    const TOption rows[] = {
-        SoundSetOption(options.SoundSet),
-        NumberOption("--track", 1, 8, options.Track, "--track needs a number from 1 to 8"),
-        NumberOption("--from", 1, kMaxBar, options.FromBar, "--from needs a measure number from 1"),
-        TextOption("-o", options.Output, "-o needs a file name"),
-        QuestionOption("--help", options.Help, "-h"),
-        QuestionOption("--version", options.Version),
-    };
-    return ParseOneFile(argc, argv, rows, options.File, error);
+    const std::vector<TOption> rows = WithQuestions(
+        {
+            SoundSetOption(options.SoundSet),
+            NumberOption("--track", 1, 8, options.Track, "--track needs a number from 1 to 8"),
+            NumberOption(
+                "--from", 1, kMaxBar, options.FromBar, "--from needs a measure number from 1"),
+            TextOption("-o", options.Output, "-o needs a file name"),
+        },
+        options.Questions);
+    return ParseOneFile(argc, argv, rows, options.File);
 }
 
 std::string PlayHelp()

@@ -1,6 +1,8 @@
 // kestro-play: the command line, and the song of a file heard or rendered to a WAV file.
 #pragma once
 
+#include "tools/common/ToolText.h"
+
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -11,8 +13,7 @@ struct PlayOptions
     int Track = 0; // --track: 1..8, 0 for every track
     int FromBar = 1; // --from
     std::optional<std::string> Output; // -o; "-" is standard output
-    bool Help = false;
-    bool Version = false;
+    ToolQuestions Questions;
     std::string File;
 };
 
@@ -28,9 +29,9 @@ inline constexpr const char *kPlayAbout
 // The usage, what the program does, and one line per option.
 std::string PlayHelp();
 
-// Reads the command line; returns false with a reason on a usage error.
-bool ParsePlayArguments(
-    int argc, const char *const *argv, PlayOptions &options, std::string &error);
+// Reads the command line; returns the usage error, if any.
+std::optional<std::string> ParsePlayArguments(
+    int argc, const char *const *argv, PlayOptions &options);
 
 // Renders options.File to options.Output and reports to `err`. Returns the exit status: 0, or 1
 // when the file could not be read, no sound set loaded or the output could not be written.
