@@ -1,53 +1,42 @@
 #include "CommandLine.h"
 
-#include <string_view>
+#include "options/DefaultSoundSet.h"
+#include "options/OptionTable.h"
+#include "options/SoundSetOption.h"
+
+#include <vector>
 
 namespace {
 
 constexpr const char *kProgram = "kestro-read";
-constexpr const char *kUsage = "Usage: kestro-read [--] [FILE]\n";
+constexpr const char *kUsage = "usage: kestro-read [--] [FILE]";
 
 } // namespace
 
 TCommandLine ParseCommandLine(int argc, const char *const argv[], TPlayback playback)
 {
     TCommandLine line;
-    auto usageError = [&line](std::string error) {
-        line = {TCommandLine::TAction::UsageError, std::nullopt, std::move(error), {}};
-        return line;
+    std::vector<TOption> rows = {
+        {.Name = "--help",
+            .Set = [&line] { line.Action = TCommandLine::TAction::ShowHelp; },
+            .Question = true},
+        {.Name = "--version",
+            .Set = [&line] { line.Action = TCommandLine::TAction::ShowVersion; },
+            .Question = true},
     };
-    bool options = true;
-    for (int i = 1; i < argc && argv[i]; ++i) {
-        const std::string_view argument = argv[i];
-        if (options && argument == "--") {
-            options = false;
-            continue;
-        }
-        if (options && argument == "--help")
-            return {TCommandLine::TAction::ShowHelp, std::nullopt, {}, {}};
-        if (options && argument == "--version")
-            return {TCommandLine::TAction::ShowVersion, std::nullopt, {}, {}};
-        if (options && playback == TPlayback::Offered
-            && (argument == "--soundfont" || argument.starts_with("--soundfont="))) {
-            std::string_view value;
-            if (argument == "--soundfont") {
-                if (i + 1 >= argc || !argv[i + 1])
-                    return usageError("option '--soundfont' needs a file");
-                value = argv[++i];
-            } else {
-                value = argument.substr(std::string_view("--soundfont=").size());
-            }
-            if (value.empty())
-                return usageError("option '--soundfont' needs a file");
-            line.SoundSet = std::string(value);
-            continue;
-        }
-        if (options && argument.size() > 1 && argument[0] == '-')
-            return usageError("unknown option '" + std::string(argument) + "'");
-        if (line.File)
-            return usageError("more than one file given");
-        line.File = std::string(argument);
-    }
+    if (playback == TPlayback::Offered)
+        rows.push_back(SoundSetOption(line.SoundSet));
+    const TParsedLine parsed = ParseOptions(argc, argv,
+        {.Options = rows,
+            .Reading = TReading::ToFirstQuestion,
+            .MostFiles = 1,
+            .TooManyFiles = "more than one file given"});
+    if (parsed.Error)
+        return {TCommandLine::TAction::UsageError, std::nullopt, *parsed.Error, {}};
+    if (parsed.Asked)
+        return {line.Action, std::nullopt, {}, {}};
+    if (!parsed.Files.empty())
+        line.File = parsed.Files.front();
     return line;
 }
 
@@ -59,13 +48,15 @@ int AnswerCommandLine(
         break;
     case TCommandLine::TAction::ShowHelp:
         out << kUsage
-            << "Show the song header and the track events of a sequencer data file in a window.\n"
+            << "\nShow the song header and the track events of a sequencer data file in a "
+               "window.\n"
                "\n"
                "  --help     print this help and exit\n"
                "  --version  print the program's name and version and exit\n";
         if (playback == TPlayback::Offered) {
             out << "  --soundfont SF  play with the sound set SF (.sf2, .sf3) instead of\n"
-                   "             /usr/share/sounds/sf2/default-GM.sf2, for this run\n";
+                   "             "
+                << kDefaultSoundSet << ", for this run\n";
         }
         out << "  --         take the next argument as FILE, even when it begins with '-'\n";
         break;
@@ -73,7 +64,7 @@ int AnswerCommandLine(
         out << kProgram << ' ' << KESTRO_VERSION << '\n';
         break;
     case TCommandLine::TAction::UsageError:
-        err << kProgram << ": " << line.Error << '\n' << kUsage;
+        err << UsageErrorText(kProgram, line.Error, kUsage);
         return 2;
     }
     if (!out.flush()) {

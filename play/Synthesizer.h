@@ -3,6 +3,7 @@
 #pragma once
 
 #include "PlayError.h"
+#include "options/DefaultSoundSet.h"
 
 #include <memory>
 #include <string>
@@ -10,10 +11,6 @@
 
 typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;
-
-// Where Debian's General MIDI sound sets (timgm6mb-soundfont, fluid-soundfont-gm) put the chosen
-// one.
-inline constexpr const char *kDefaultSoundSet = "/usr/share/sounds/sf2/default-GM.sf2";
 
 // Every render and the live output run at this rate, in frames per second.
 inline constexpr int kSampleRate = 44100;

@@ -210,6 +210,12 @@ void TRadioButtonView::Choose()
     setChecked(FRadio.Checked());
 }
 
+void TRadioButtonView::TakeChoice(bool forward)
+{
+    setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    Choose();
+}
+
 void TRadioButtonView::nextCheckState()
 {
     Choose();

@@ -3,6 +3,7 @@
 // of its own that the object does not hold, and must not outlive its object.
 #pragma once
 
+#include "ui/FormKeys.h"
 #include "ui/StdCtrls.h"
 
 #include <QGroupBox>
@@ -55,13 +56,16 @@ private:
 };
 
 // A click runs the object's Click.
-class TButtonView : public QPushButton
+class TButtonView : public QPushButton, public TClickView
 {
 public:
     TButtonView(TButton &button, QWidget *parent);
     ~TButtonView() override;
 
     TButton &Control() const { return FButton; }
+    // Through the widget's own click: nothing while it is disabled.
+    const TButton &Button() const override { return FButton; }
+    void Click() override { click(); }
 
 protected:
     // Return and Enter click a focused button, as Space does.
@@ -76,7 +80,7 @@ private:
 
 // Qt's own exclusivity is off: a click or key only asks the object to become checked, and the
 // object's radio group rule decides what every button shows.
-class TRadioButtonView : public QRadioButton
+class TRadioButtonView : public QRadioButton, public TChoiceView
 {
     Q_OBJECT
 
@@ -91,6 +95,8 @@ public:
     void SetArrowMove(TArrowMove move) { FArrowMove = std::move(move); }
     // What a user's click or key does: the object is checked, if the user may operate it.
     void Choose();
+    const TRadioButton &Radio() const override { return FRadio; }
+    void TakeChoice(bool forward) override;
     // The caption ends a little before `right` (in the parent's coordinates), where the next
     // control begins, also when this button's box reaches into that control.
     void KeepCaptionBefore(int right);

@@ -9,9 +9,9 @@
 #include "SongPlayer.h"
 #include "WindowFont.h"
 #include "app/SongWindow.h"
+#include "ui/ComponentVisitor.h"
 #include "ui/Dialogs.h"
 #include "ui/HandlerGuard.h"
-#include "ui/RadioChoice.h"
 
 #include <QAbstractButton>
 #include <QDropEvent>
@@ -56,10 +56,65 @@ Qt::DropAction ReadingAction(Qt::DropActions possible)
 
 } // namespace
 
+// Makes the widget of each component, as its class asks, and hands the form's keys their views.
+class TFormView::TViewMaker final : public TComponentVisitor
+{
+public:
+    explicit TViewMaker(TFormView &form)
+        : FForm(form)
+    { }
+
+    void Visit(TLabel &label) override { new TLabelView(label, &FForm); }
+    void Visit(TEdit &edit) override { TabStop(edit, new TEditView(edit, &FForm)); }
+    void Visit(TButton &button) override
+    {
+        auto *view = new TButtonView(button, &FForm);
+        FForm.FFormKeys.Add(*view);
+        TabStop(button, view);
+    }
+    void Visit(TRadioButton &radio) override
+    {
+        auto *view = new TRadioButtonView(radio, &FForm);
+        view->SetArrowMove([keys = &FForm.FFormKeys](TRadioButtonView &from, bool forward) {
+            keys->MoveChoice(from, forward);
+        });
+        FForm.FFormKeys.Add(*view);
+        FForm.FRadios.push_back(view);
+        TabStop(radio, view);
+    }
+    void Visit(TRadioGroup &group) override { TabStop(group, new TRadioGroupView(group, &FForm)); }
+    void Visit(TListBox &list) override
+    {
+        auto *view = new TListBoxView(list, &FForm);
+        if (TSongWindow *song = FForm.FSong; song && &list == &song->Listing()) {
+            FForm.FListing = view;
+            view->SetToolTips(
+                [song](int line) { return QString::fromStdString(song->LineTip(line)); });
+        }
+        TabStop(list, view);
+    }
+    void Visit(TOpenDialog &dialog) override
+    {
+        dialog.SetChooser([form = &FForm](TOpenDialog &asking) {
+            return ChooseFileToOpen(form, asking.FileName());
+        });
+        FForm.FDialogs.push_back(&dialog);
+    }
+
+private:
+    void TabStop(const TWinControl &control, QWidget *widget)
+    {
+        FForm.FWinControls.push_back({&control, widget});
+    }
+
+    TFormView &FForm;
+};
+
 TFormView::TFormView(TForm &form, QWidget *parent)
     : QWidget(parent)
     , FForm(form)
     , FSong(dynamic_cast<TSongWindow *>(&form))
+    , FFormKeys(form)
 {
     InstallAccessibleFactory();
     setObjectName(QString::fromStdString(form.Name()));
@@ -75,8 +130,9 @@ TFormView::TFormView(TForm &form, QWidget *parent)
     // Set before any child exists, so that every control inherits it and fits its caption to it.
     setFont(WindowFont(form));
 
+    TViewMaker maker(*this);
     for (int i = 0; i < form.ComponentCount(); ++i)
-        CreateView(*form.Components(i));
+        form.Components(i)->Accept(maker);
     LinkTabOrder();
     KeepCaptionsApart();
     DescribeForAssistiveTechnology(*this);
@@ -89,7 +145,7 @@ TFormView::TFormView(TForm &form, QWidget *parent)
     }
     if (FForm.OpenButton()) {
         auto *open = new QShortcut(QKeySequence::Open, this);
-        connect(open, &QShortcut::activated, this, [this] { ClickOpenButton(); });
+        connect(open, &QShortcut::activated, this, [this] { FFormKeys.ClickOpenButton(); });
     }
     OfferPianoRoll();
     form.SetObserver([this](TControl &, TChange change) { Follow(change); });
@@ -158,59 +214,12 @@ bool TFormView::TakeFileDrop(QEvent *event)
     return true;
 }
 
-// Through the button's own click, so that the Open key does exactly what a click does, and nothing
-// while the button is disabled.
-void TFormView::ClickOpenButton()
-{
-    for (const TTabStop &stop : FWinControls) {
-        if (stop.Control == FForm.OpenButton()) {
-            if (auto *button = qobject_cast<QAbstractButton *>(stop.Widget))
-                button->click();
-            return;
-        }
-    }
-}
-
 void TFormView::Follow(TChange change)
 {
     if (change == TChange::Text)
         setWindowTitle(ScreenText(FForm));
     else if (change == TChange::Enabled)
         setEnabled(FForm.Enabled());
-}
-
-void TFormView::CreateView(TComponent &component)
-{
-    QWidget *widget = nullptr;
-    if (auto *label = dynamic_cast<TLabel *>(&component)) {
-        widget = new TLabelView(*label, this);
-    } else if (auto *edit = dynamic_cast<TEdit *>(&component)) {
-        widget = new TEditView(*edit, this);
-    } else if (auto *button = dynamic_cast<TButton *>(&component)) {
-        widget = new TButtonView(*button, this);
-    } else if (auto *radio = dynamic_cast<TRadioButton *>(&component)) {
-        auto *view = new TRadioButtonView(*radio, this);
-        view->SetArrowMove(
-            [this](TRadioButtonView &from, bool forward) { MoveChoice(from, forward); });
-        FRadios.push_back(view);
-        widget = view;
-    } else if (auto *group = dynamic_cast<TRadioGroup *>(&component)) {
-        widget = new TRadioGroupView(*group, this);
-    } else if (auto *list = dynamic_cast<TListBox *>(&component)) {
-        auto *view = new TListBoxView(*list, this);
-        if (FSong && list == &FSong->Listing()) {
-            FListing = view;
-            view->SetToolTips(
-                [song = FSong](int line) { return QString::fromStdString(song->LineTip(line)); });
-        }
-        widget = view;
-    } else if (auto *dialog = dynamic_cast<TOpenDialog *>(&component)) {
-        dialog->SetChooser(
-            [this](TOpenDialog &asking) { return ChooseFileToOpen(this, asking.FileName()); });
-        FDialogs.push_back(dialog);
-    }
-    if (auto *control = dynamic_cast<TWinControl *>(&component); widget && control)
-        FWinControls.push_back({control, widget});
 }
 
 // Ctrl+R and two entries in the track list's context menu.
@@ -295,9 +304,6 @@ void TFormView::LinkTabOrder()
         });
     for (std::size_t i = 1; i < FWinControls.size(); ++i)
         QWidget::setTabOrder(FWinControls[i - 1].Widget, FWinControls[i].Widget);
-    std::stable_sort(FRadios.begin(), FRadios.end(), [](TRadioButtonView *a, TRadioButtonView *b) {
-        return a->Control().TabOrder() < b->Control().TabOrder();
-    });
     // The window opens with the focus on the first tab stop.
     auto first = std::find_if(FWinControls.begin(), FWinControls.end(),
         [](const TTabStop &stop) { return stop.Control->TabStop(); });
@@ -321,20 +327,4 @@ void TFormView::KeepCaptionsApart()
         if (next >= 0)
             radio->KeepCaptionBefore(next);
     }
-}
-
-// An arrow key on a radio button: the choice moves as the control layer says, and the focus with
-// it.
-void TFormView::MoveChoice(TRadioButtonView &from, bool forward)
-{
-    std::vector<const TRadioButton *> buttons;
-    for (TRadioButtonView *radio : FRadios)
-        buttons.push_back(&radio->Control());
-    const auto at = std::find(FRadios.begin(), FRadios.end(), &from);
-    const int next = NextChoice(buttons, int(at - FRadios.begin()), forward);
-    if (next < 0)
-        return;
-    TRadioButtonView *chosen = FRadios[std::size_t(next)];
-    chosen->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    chosen->Choose();
 }

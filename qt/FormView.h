@@ -5,6 +5,7 @@
 // its listing.
 #pragma once
 
+#include "ui/FormKeys.h"
 #include "ui/Forms.h"
 
 #include <QPointer>
@@ -56,13 +57,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    class TViewMaker;
+
     bool TakeFileDrop(QEvent *event);
-    void ClickOpenButton();
     void Follow(TChange change);
-    void CreateView(TComponent &component);
     void LinkTabOrder();
     void KeepCaptionsApart();
-    void MoveChoice(TRadioButtonView &from, bool forward);
     void OfferPianoRoll();
 
     struct TTabStop
@@ -73,8 +73,9 @@ private:
 
     TForm &FForm;
     TSongWindow *FSong; // null for a form that offers none
+    TFormKeys FFormKeys;
     std::vector<TTabStop> FWinControls;
-    std::vector<TRadioButtonView *> FRadios; // in tab order
+    std::vector<TRadioButtonView *> FRadios;
     std::vector<TOpenDialog *> FDialogs;
     TListBoxView *FListing = nullptr; // the view of the song's listing
     QPointer<TPianoRollWindow> FPianoRoll;

@@ -2,26 +2,13 @@
 
 #include "QtPlatform.h"
 #include "app/ExportDialogTexts.h"
-#include "export/FileExport.h"
-#include "ui/Forms.h"
+#include "app/ExportSong.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
-
-TSaveChooser &SaveChooser()
-{
-    static TSaveChooser chooser;
-    return chooser;
-}
-
-void ShowExportError(const std::string &name, const std::string &reason)
-{
-    const std::string title = Application ? Application->Title() : std::string("kestro-read");
-    ShowErrorBox(title, ExportErrorText(name, reason));
-}
 
 QString FromUtf8(std::string_view text)
 {
@@ -49,25 +36,10 @@ std::optional<std::string> ChooseFileToSave(QWidget *parent, const std::string &
     return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
 }
 
-void SetSaveChooser(TSaveChooser chooser)
-{
-    SaveChooser() = std::move(chooser);
-}
-
 std::optional<std::string> ExportMidi(QWidget *parent, const std::string &songFile)
 {
-    if (songFile.empty())
-        return std::nullopt;
-    const std::string proposed = DefaultOutput(songFile);
-    const std::optional<std::string> output
-        = SaveChooser() ? SaveChooser()(parent, proposed) : ChooseFileToSave(parent, proposed);
-    if (!output)
-        return std::nullopt;
-
-    const FileExport result = ExportFile(songFile, *output);
-    if (result.Error) {
-        ShowExportError(result.Error->Name, result.Error->Reason);
-        return std::nullopt;
-    }
-    return output;
+    return ExportSong(
+        songFile,
+        [parent](const std::string &proposed) { return ChooseFileToSave(parent, proposed); },
+        ShowErrorBox);
 }

@@ -23,3 +23,5 @@ TComponent *TComponent::FindComponent(std::string_view name) const
         [name](const TComponent *c) { return c->Name() == name; });
     return found == FComponents.end() ? nullptr : *found;
 }
+
+void TComponent::Accept(TComponentVisitor &) { }

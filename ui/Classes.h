@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+class TComponentVisitor;
+
 class TObject
 {
 public:
@@ -31,6 +33,10 @@ public:
     int ComponentCount() const { return int(FComponents.size()); }
     TComponent *Components(int index) const { return FComponents.at(std::size_t(index)); }
     TComponent *FindComponent(std::string_view name) const;
+
+    // Calls the visitor with this component's own class; a component of no class a screen shows
+    // (the form itself) calls nothing.
+    virtual void Accept(TComponentVisitor &visitor);
 
 private:
     std::string FName;

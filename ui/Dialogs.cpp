@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "ComponentVisitor.h"
+
 bool TOpenDialog::Execute()
 {
     if (!FChooser)
@@ -9,4 +11,9 @@ bool TOpenDialog::Execute()
         return false;
     FFileName = std::move(*chosen);
     return true;
+}
+
+void TOpenDialog::Accept(TComponentVisitor &visitor)
+{
+    visitor.Visit(*this);
 }

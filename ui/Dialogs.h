@@ -19,6 +19,7 @@ class TOpenDialog : public TComponent
 {
 public:
     using TComponent::TComponent;
+    void Accept(TComponentVisitor &visitor) override;
 
     // Runs the dialog until the user closes it. On confirmation FileName becomes the chosen name;
     // on cancel it keeps the last one. Returns whether a file was confirmed.

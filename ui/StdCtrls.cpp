@@ -1,5 +1,6 @@
 #include "StdCtrls.h"
 
+#include "ComponentVisitor.h"
 #include "SysUtils.h"
 
 #include <algorithm>
@@ -127,3 +128,33 @@ TListBox::TListBox(TComponent *owner)
     : TWinControl(owner)
     , FItems(*this)
 { }
+
+void TLabel::Accept(TComponentVisitor &visitor)
+{
+    visitor.Visit(*this);
+}
+
+void TEdit::Accept(TComponentVisitor &visitor)
+{
+    visitor.Visit(*this);
+}
+
+void TButton::Accept(TComponentVisitor &visitor)
+{
+    visitor.Visit(*this);
+}
+
+void TRadioButton::Accept(TComponentVisitor &visitor)
+{
+    visitor.Visit(*this);
+}
+
+void TRadioGroup::Accept(TComponentVisitor &visitor)
+{
+    visitor.Visit(*this);
+}
+
+void TListBox::Accept(TComponentVisitor &visitor)
+{
+    visitor.Visit(*this);
+}

@@ -16,12 +16,14 @@ public:
     using TControl::TControl;
 
     bool AutoSize() const { return true; }
+    void Accept(TComponentVisitor &visitor) override;
 };
 
 class TEdit : public TWinControl
 {
 public:
     using TWinControl::TWinControl;
+    void Accept(TComponentVisitor &visitor) override;
 
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
@@ -34,6 +36,7 @@ class TButton : public TWinControl
 {
 public:
     using TWinControl::TWinControl;
+    void Accept(TComponentVisitor &visitor) override;
 
     const TNotifyEvent &OnClick() const { return FOnClick; }
     void SetOnClick(TNotifyEvent handler) { FOnClick = std::move(handler); }
@@ -55,6 +58,7 @@ class TRadioButton : public TWinControl
 {
 public:
     using TWinControl::TWinControl;
+    void Accept(TComponentVisitor &visitor) override;
 
     bool Checked() const { return FChecked; }
     void SetChecked(bool checked);
@@ -72,6 +76,7 @@ class TRadioGroup : public TWinControl
 {
 public:
     using TWinControl::TWinControl;
+    void Accept(TComponentVisitor &visitor) override;
 };
 
 class TListBox;
@@ -128,6 +133,7 @@ class TListBox : public TWinControl
 {
 public:
     explicit TListBox(TComponent *owner);
+    void Accept(TComponentVisitor &visitor) override;
 
     TStrings *Items() { return &FItems; }
     const TStrings *Items() const { return &FItems; }

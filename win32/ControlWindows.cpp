@@ -250,6 +250,12 @@ void TRadioButtonWindow::Choose()
     SendMessageW(Handle(), BM_SETCHECK, FRadio.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
+void TRadioButtonWindow::TakeChoice(bool)
+{
+    SetFocus(Handle());
+    Choose();
+}
+
 void TRadioButtonWindow::Follow(TChange change)
 {
     if (change == TChange::Checked)

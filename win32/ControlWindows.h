@@ -4,6 +4,7 @@
 #pragma once
 
 #include "WindowFont.h"
+#include "ui/FormKeys.h"
 #include "ui/StdCtrls.h"
 
 #include <functional>
@@ -75,15 +76,16 @@ private:
 };
 
 // A click runs the object's Click; so does Return or Enter while it has the focus.
-class TButtonWindow : public TControlWindow
+class TButtonWindow : public TControlWindow, public TClickView
 {
 public:
     TButtonWindow(TButton &button, HWND parent, int id);
 
     void Place(int dpi, TFormFont &fonts) override;
     void Command(WORD code) override;
+    const TButton &Button() const override { return FButton; }
     // Clicks it as the user would: nothing while it is disabled.
-    void Click();
+    void Click() override;
 
 private:
     static LRESULT CALLBACK Subclass(
@@ -93,7 +95,7 @@ private:
 
 // A click or key only asks the object to become checked; the object's radio group rule decides
 // what every button shows.
-class TRadioButtonWindow : public TControlWindow
+class TRadioButtonWindow : public TControlWindow, public TChoiceView
 {
 public:
     // Moves the user's choice from this button to the next (or previous) one; given by the window.
@@ -101,12 +103,13 @@ public:
 
     TRadioButtonWindow(TRadioButton &radio, HWND parent, int id);
 
-    TRadioButton &Radio() const { return FRadio; }
+    const TRadioButton &Radio() const override { return FRadio; }
     void Place(int dpi, TFormFont &fonts) override;
     void SetArrowMove(TArrowMove move) { FArrowMove = std::move(move); }
     void Command(WORD code) override;
     // What a user's click or key does: the object is checked, if the user may operate it.
     void Choose();
+    void TakeChoice(bool forward) override;
 
 protected:
     void Follow(TChange change) override;

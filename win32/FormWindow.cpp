@@ -4,9 +4,9 @@
 #include "Win32Platform.h"
 #include "app/SongWindow.h"
 #include "system/windows/WideText.h"
+#include "ui/ComponentVisitor.h"
 #include "ui/Dialogs.h"
 #include "ui/HandlerGuard.h"
-#include "ui/RadioChoice.h"
 
 #include <algorithm>
 
@@ -55,10 +55,60 @@ int SystemDpi()
 
 } // namespace
 
+// Makes the native control of each component, as its class asks, under the id of its creation
+// index; hands the form's keys their views.
+class TFormWindow::TControlMaker final : public TComponentVisitor
+{
+public:
+    TControlMaker(TFormWindow &window, int id)
+        : FWindow(window)
+        , FId(id)
+    { }
+
+    std::unique_ptr<TControlWindow> Made;
+
+    void Visit(TLabel &label) override { Make<TLabelWindow>(label); }
+    void Visit(TEdit &edit) override { Make<TEditWindow>(edit); }
+    void Visit(TButton &button) override { FWindow.FFormKeys.Add(*Make<TButtonWindow>(button)); }
+    void Visit(TRadioButton &radio) override
+    {
+        TRadioButtonWindow *view = Make<TRadioButtonWindow>(radio);
+        view->SetArrowMove([keys = &FWindow.FFormKeys](TRadioButtonWindow &from, bool forward) {
+            keys->MoveChoice(from, forward);
+        });
+        FWindow.FFormKeys.Add(*view);
+    }
+    void Visit(TRadioGroup &group) override { Make<TRadioGroupWindow>(group); }
+    void Visit(TListBox &list) override
+    {
+        TListBoxWindow *view = Make<TListBoxWindow>(list);
+        if (TSongWindow *song = FWindow.FSong; song && &list == &song->Listing()) {
+            FWindow.FListing = view;
+            view->SetToolTips([song](int line) { return song->LineTip(line); });
+        }
+        view->SetMenuRequest([window = &FWindow](POINT screen) { window->ShowListMenu(screen); });
+    }
+    void Visit(TOpenDialog &dialog) override { FWindow.FDialogs.push_back(&dialog); }
+
+private:
+    template<class TView, class TControlObject>
+    TView *Make(TControlObject &object)
+    {
+        auto view = std::make_unique<TView>(object, FWindow.FWindow, FId);
+        TView *made = view.get();
+        Made = std::move(view);
+        return made;
+    }
+
+    TFormWindow &FWindow;
+    int FId;
+};
+
 TFormWindow::TFormWindow(TForm &form)
     : FForm(form)
     , FSong(dynamic_cast<TSongWindow *>(&form))
     , FFont(form)
+    , FFormKeys(form)
 {
     RegisterFormClass();
     FDpi = SystemDpi();
@@ -90,10 +140,8 @@ TFormWindow::TFormWindow(TForm &form)
 TFormWindow::~TFormWindow()
 {
     FForm.SetObserver(nullptr);
-    for (int i = 0; i < FForm.ComponentCount(); ++i) {
-        if (auto *dialog = dynamic_cast<TOpenDialog *>(FForm.Components(i)))
-            dialog->SetChooser(nullptr);
-    }
+    for (TOpenDialog *dialog : FDialogs)
+        dialog->SetChooser(nullptr);
     if (FWindow) {
         SetWindowLongPtrW(FWindow, GWLP_USERDATA, 0);
         DestroyWindow(FWindow);
@@ -106,45 +154,18 @@ TFormWindow::~TFormWindow()
 void TFormWindow::CreateControls()
 {
     for (int i = 0; i < FForm.ComponentCount(); ++i) {
-        TComponent &component = *FForm.Components(i);
-        const int id = kFirstControlId + i;
-        std::unique_ptr<TControlWindow> view;
-        if (auto *label = dynamic_cast<TLabel *>(&component)) {
-            view = std::make_unique<TLabelWindow>(*label, FWindow, id);
-        } else if (auto *edit = dynamic_cast<TEdit *>(&component)) {
-            view = std::make_unique<TEditWindow>(*edit, FWindow, id);
-        } else if (auto *button = dynamic_cast<TButton *>(&component)) {
-            view = std::make_unique<TButtonWindow>(*button, FWindow, id);
-        } else if (auto *radio = dynamic_cast<TRadioButton *>(&component)) {
-            auto radioView = std::make_unique<TRadioButtonWindow>(*radio, FWindow, id);
-            radioView->SetArrowMove(
-                [this](TRadioButtonWindow &from, bool forward) { MoveChoice(from, forward); });
-            FRadios.push_back(radioView.get());
-            view = std::move(radioView);
-        } else if (auto *group = dynamic_cast<TRadioGroup *>(&component)) {
-            view = std::make_unique<TRadioGroupWindow>(*group, FWindow, id);
-        } else if (auto *list = dynamic_cast<TListBox *>(&component)) {
-            auto listWindow = std::make_unique<TListBoxWindow>(*list, FWindow, id);
-            if (FSong && list == &FSong->Listing()) {
-                FListing = listWindow.get();
-                listWindow->SetToolTips([song = FSong](int line) { return song->LineTip(line); });
-            }
-            listWindow->SetMenuRequest([this](POINT screen) { ShowListMenu(screen); });
-            view = std::move(listWindow);
-        }
-        FViews.push_back(std::move(view));
+        TControlMaker maker(*this, kFirstControlId + i);
+        FForm.Components(i)->Accept(maker);
+        FViews.push_back(std::move(maker.Made));
     }
     InstallOpenDialog();
 }
 
 void TFormWindow::InstallOpenDialog()
 {
-    for (int i = 0; i < FForm.ComponentCount(); ++i) {
-        if (auto *dialog = dynamic_cast<TOpenDialog *>(FForm.Components(i))) {
-            dialog->SetChooser([this](TOpenDialog &asking) {
-                return ChooseFileToOpen(FWindow, asking.FileName());
-            });
-        }
+    for (TOpenDialog *dialog : FDialogs) {
+        dialog->SetChooser(
+            [this](TOpenDialog &asking) { return ChooseFileToOpen(FWindow, asking.FileName()); });
     }
 }
 
@@ -168,10 +189,6 @@ void TFormWindow::OrderTabs()
     for (TControlWindow *view : order)
         SetWindowPos(
             view->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    std::stable_sort(
-        FRadios.begin(), FRadios.end(), [](TRadioButtonWindow *a, TRadioButtonWindow *b) {
-            return a->Radio().TabOrder() < b->Radio().TabOrder();
-        });
 }
 
 void TFormWindow::ApplyDpi(int dpi)
@@ -243,34 +260,6 @@ TControlWindow *TFormWindow::ViewOf(int id) const
     if (index < 0 || index >= int(FViews.size()))
         return nullptr;
     return FViews[std::size_t(index)].get();
-}
-
-// Through the button's own click, so that the key does exactly what a click does, and nothing
-// while the button is disabled.
-void TFormWindow::ClickOpenButton()
-{
-    for (const auto &view : FViews) {
-        if (view && &view->Control() == FForm.OpenButton()) {
-            static_cast<TButtonWindow &>(*view).Click();
-            return;
-        }
-    }
-}
-
-// An arrow key on a radio button: the choice moves as the control layer says, and the focus with
-// it.
-void TFormWindow::MoveChoice(TRadioButtonWindow &from, bool forward)
-{
-    std::vector<const TRadioButton *> buttons;
-    for (TRadioButtonWindow *radio : FRadios)
-        buttons.push_back(&radio->Radio());
-    const auto at = std::find(FRadios.begin(), FRadios.end(), &from);
-    const int next = NextChoice(buttons, int(at - FRadios.begin()), forward);
-    if (next < 0)
-        return;
-    TRadioButtonWindow *chosen = FRadios[std::size_t(next)];
-    SetFocus(chosen->Handle());
-    chosen->Choose();
 }
 
 HMENU TFormWindow::ListMenuNow() const
@@ -355,7 +344,7 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND: {
         const WORD id = LOWORD(wParam);
         if (lParam == 0 && id == kOpenCommand) {
-            ClickOpenButton();
+            FFormKeys.ClickOpenButton();
         } else if (lParam != 0) {
             if (TControlWindow *view = ViewOf(id))
                 view->Command(HIWORD(wParam));

@@ -10,6 +10,7 @@
 #include "TrackListWindow.h"
 #include "WindowFont.h"
 #include "app/ListMenu.h"
+#include "ui/FormKeys.h"
 #include "ui/Forms.h"
 
 #include <memory>
@@ -18,6 +19,7 @@
 
 #include <windows.h>
 
+class TOpenDialog;
 class TSongWindow;
 
 class TFormWindow
@@ -62,11 +64,11 @@ public:
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
+    class TControlMaker;
+
     void CreateControls();
     void OrderTabs();
-    void MoveChoice(TRadioButtonWindow &from, bool forward);
     void ShowListMenu(POINT screen);
-    void ClickOpenButton();
     void ExportMidi();
     void Follow(TChange change);
     TControlWindow *ViewOf(int id) const;
@@ -78,7 +80,8 @@ private:
     int FDpi = USER_DEFAULT_SCREEN_DPI;
     TFormFont FFont;
     std::vector<std::unique_ptr<TControlWindow>> FViews; // in the order of creation
-    std::vector<TRadioButtonWindow *> FRadios; // in tab order
+    std::vector<TOpenDialog *> FDialogs;
+    TFormKeys FFormKeys;
     TListBoxWindow *FListing = nullptr; // the view of the song's listing
     HWND FFocus = nullptr; // the control that had the focus when the window was left
 };

@@ -2,9 +2,8 @@
 
 #include "Win32Platform.h"
 #include "app/ExportDialogTexts.h"
-#include "export/FileExport.h"
+#include "app/ExportSong.h"
 #include "system/windows/WideText.h"
-#include "ui/Forms.h"
 
 #include <vector>
 
@@ -15,12 +14,6 @@
 namespace {
 
 constexpr DWORD kLongestName = 32768;
-
-TSaveChooser &SaveChooser()
-{
-    static TSaveChooser chooser;
-    return chooser;
-}
 
 // "Name (pattern)\0pattern\0" for each filter, and a closing NUL.
 std::wstring FilterList()
@@ -58,25 +51,10 @@ std::optional<std::string> ChooseFileToSave(HWND owner, const std::string &propo
     return winapi::Utf8(name.data());
 }
 
-void SetSaveChooser(TSaveChooser chooser)
-{
-    SaveChooser() = std::move(chooser);
-}
-
 std::optional<std::string> ExportMidi(HWND owner, const std::string &songFile)
 {
-    if (songFile.empty())
-        return std::nullopt;
-    const std::string proposed = DefaultOutput(songFile);
-    const std::optional<std::string> output
-        = SaveChooser() ? SaveChooser()(owner, proposed) : ChooseFileToSave(owner, proposed);
-    if (!output)
-        return std::nullopt;
-    const FileExport result = ExportFile(songFile, *output);
-    if (result.Error) {
-        const std::string title = Application ? Application->Title() : std::string("kestro-read");
-        ShowErrorBox(title, ExportErrorText(result.Error->Name, result.Error->Reason));
-        return std::nullopt;
-    }
-    return output;
+    return ExportSong(
+        songFile,
+        [owner](const std::string &proposed) { return ChooseFileToSave(owner, proposed); },
+        ShowErrorBox);
 }

@@ -18,7 +18,7 @@ TEST(CommandLineWithoutPlayback, KnowsNoSoundSet)
     std::ostringstream err;
     EXPECT_EQ(AnswerCommandLine(line, out, err, TPlayback::None), 2);
     EXPECT_EQ(
-        err.str(), "kestro-read: unknown option '--soundfont'\nUsage: kestro-read [--] [FILE]\n");
+        err.str(), "kestro-read: unknown option --soundfont\nusage: kestro-read [--] [FILE]\n");
 
     const std::vector<const char *> help {"kestro-read", "--help"};
     std::ostringstream answer;
@@ -26,7 +26,7 @@ TEST(CommandLineWithoutPlayback, KnowsNoSoundSet)
                   answer, err, TPlayback::None),
         0);
     EXPECT_EQ(answer.str(),
-        "Usage: kestro-read [--] [FILE]\n"
+        "usage: kestro-read [--] [FILE]\n"
         "Show the song header and the track events of a sequencer data file in a window.\n"
         "\n"
         "  --help     print this help and exit\n"

@@ -18,7 +18,7 @@ ProgramRun RunWithoutDisplay(const std::vector<std::string> &arguments, RunOptio
     return RunProgram(KESTRO_READ, arguments, options);
 }
 
-const char *const kUsage = "Usage: kestro-read [--] [FILE]\n";
+const char *const kUsage = "usage: kestro-read [--] [FILE]\n";
 const std::string kHelp = std::string(kUsage)
     + "Show the song header and the track events of a sequencer data file in a window.\n"
       "\n"
@@ -41,16 +41,22 @@ TEST(KestroReadCommandLine, AnswersAndRefusesWithoutOpeningAWindow)
         {{"--help"}, 0, kHelp, ""},
         {{"some.seq", "--help"}, 0, kHelp, ""}, // a question is answered wherever it stands
         {{"--version", "--help"}, 0, "kestro-read " KESTRO_VERSION "\n", ""}, // the first one
-        {{"--verbose"}, 2, "", std::string("kestro-read: unknown option '--verbose'\n") + kUsage},
-        {{"-h"}, 2, "", std::string("kestro-read: unknown option '-h'\n") + kUsage},
+        {{"--verbose"}, 2, "", std::string("kestro-read: unknown option --verbose\n") + kUsage},
+        {{"-h"}, 2, "", std::string("kestro-read: unknown option -h\n") + kUsage},
+        // No control byte of an option reaches the terminal.
+        {{"--x\x1B[31mRED"}, 2, "",
+            std::string("kestro-read: unknown option --x\xEF\xBF\xBD[31mRED\n") + kUsage},
+        {{"--help", "--bogus"}, 0, kHelp, ""}, // the question ends the line
         {{"--", "--help", "--version"}, 2, "",
             std::string("kestro-read: more than one file given\n") + kUsage},
         {{"a.seq", "b.seq"}, 2, "",
             std::string("kestro-read: more than one file given\n") + kUsage},
         {{"--soundfont"}, 2, "",
-            std::string("kestro-read: option '--soundfont' needs a file\n") + kUsage},
+            std::string("kestro-read: --soundfont needs a file name\n") + kUsage},
         {{"--soundfont="}, 2, "",
-            std::string("kestro-read: option '--soundfont' needs a file\n") + kUsage},
+            std::string("kestro-read: --soundfont needs a file name\n") + kUsage},
+        {{"a.seq", "b.seq", "--help"}, 2, "",
+            std::string("kestro-read: more than one file given\n") + kUsage},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(testing::PrintToString(row.arguments));

@@ -130,6 +130,10 @@ TEST(Dump, CommandLine)
         {"- < small.seq", {"-"}, fromSmall, 0, fromInput, ""},
         {"- < small.seq --track 2", {"-", "--track", "2"}, fromSmall, 0, Golden("small-track2.txt"),
             ""},
+        // an unknown option's control bytes never reach the terminal
+        {"$'--x\\e[31mRED' small.seq", {"--x\x1B[31mRED", "small.seq"}, {}, 2, "",
+            "kestro-dump: unknown option --x\xEF\xBF\xBD[31mRED\n"
+            "usage: kestro-dump [--track N] [--json] [--bytes] FILE...\n"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.command);

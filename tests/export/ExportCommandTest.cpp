@@ -7,7 +7,7 @@
 #include "ExportProcess.h"
 #include "ProcessGuards.h"
 #include "export/FileExport.h"
-#include "tools/common/ToolText.h"
+#include "options/PrintableName.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // loads, linked to the track list both ways, and exporting the song.
 #include "DemoListing.h"
 #include "QtWindow.h"
+#include "app/ExportSong.h"
 #include "export/SongExport.h"
 #include "qt/MidiExport.h"
 #include "qt/PianoRollWindow.h"
@@ -379,7 +380,7 @@ TEST_F(Roll, TitleAndExportTakeTheLoadedSongNotTheTypedName)
 
     std::string proposed;
     const QString output = window.PathOf("exported.mid");
-    SetSaveChooser([&proposed, output](QWidget *, const std::string &name) {
+    SetSaveChooser([&proposed, output](const std::string &name) {
         proposed = name;
         return std::optional(output.toStdString());
     });

@@ -4,6 +4,7 @@
 #include "ProgramRun.h"
 #include "SmfCheck.h"
 #include "Win32Window.h"
+#include "app/ExportSong.h"
 #include "export/FileExport.h"
 #include "format/PathText.h"
 #include "system/windows/WideText.h"
@@ -153,7 +154,7 @@ TEST(NativeList, ExportMidiAsksWhereAndWritesTheSong)
     window.Load(song);
 
     std::string proposed;
-    SetSaveChooser([&proposed](HWND, const std::string &name) -> std::optional<std::string> {
+    SetSaveChooser([&proposed](const std::string &name) -> std::optional<std::string> {
         proposed = name;
         return name;
     });
@@ -169,7 +170,7 @@ TEST(NativeList, ExportMidiAsksWhereAndWritesTheSong)
 
     // Into a folder that is not there: the error box, and no file.
     const std::string nowhere = (dir.Path() / "missing" / "out.mid").string();
-    SetSaveChooser([&nowhere](HWND, const std::string &) { return std::optional(nowhere); });
+    SetSaveChooser([&nowhere](const std::string &) { return std::optional(nowhere); });
     auto box = AnswerNextBox();
     window.View().Run(TListCommand::ExportMidi);
     const std::optional<SeenBox> seen = box.get();

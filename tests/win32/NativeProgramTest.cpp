@@ -20,11 +20,16 @@ TEST(NativeProgram, QuestionsAreAnsweredWithoutAWindow)
     EXPECT_EQ(version.Out, "kestro-read " KESTRO_VERSION "\n");
     const ProgramRun help = RunProgram(KESTRO_READ, {"--help"});
     EXPECT_EQ(help.Status, 0);
-    EXPECT_TRUE(help.Out.starts_with("Usage: kestro-read [--] [FILE]\n")) << help.Out;
+    EXPECT_TRUE(help.Out.starts_with("usage: kestro-read [--] [FILE]\n")) << help.Out;
     const ProgramRun wrong = RunProgram(KESTRO_READ, {"--bogus"});
     EXPECT_EQ(wrong.Status, 2);
     EXPECT_EQ(wrong.Out, "");
-    EXPECT_EQ(wrong.Err, "kestro-read: unknown option '--bogus'\nUsage: kestro-read [--] [FILE]\n");
+    EXPECT_EQ(wrong.Err, "kestro-read: unknown option --bogus\nusage: kestro-read [--] [FILE]\n");
+    // The escape byte of an option never reaches the console.
+    const ProgramRun escape = RunProgram(KESTRO_READ, {"--x\x1B[31mRED"});
+    EXPECT_EQ(escape.Status, 2);
+    EXPECT_EQ(escape.Err,
+        "kestro-read: unknown option --x\xEF\xBF\xBD[31mRED\nusage: kestro-read [--] [FILE]\n");
 }
 
 // The windows of another process: its form, and a message box of it.

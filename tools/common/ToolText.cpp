@@ -3,63 +3,42 @@
 #include "system/Console.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 
-std::string PrintableName(std::string_view name)
+std::vector<TOption> WithQuestions(std::initializer_list<TOption> rows, ToolQuestions &questions)
 {
-    std::string printable;
-    printable.reserve(name.size());
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte >= 0x01 && byte <= 0x1F) || byte == 0x7F)
-            printable += "\xEF\xBF\xBD"; // U+FFFD
-        else
-            printable += c;
+    std::vector<TOption> all(rows);
+    all.push_back(QuestionOption("--help", questions.Help, "-h"));
+    all.push_back(QuestionOption("--version", questions.Version));
+    return all;
+}
+
+std::optional<int> AnswerToolLine(const ToolAnswers &answers, const ToolQuestions &questions,
+    const std::optional<std::string> &error)
+{
+    if (error) {
+        std::fputs(UsageErrorText(answers.Program, *error, answers.Usage).c_str(), stderr);
+        return 2;
     }
-    return printable;
+    if (questions.Help)
+        return PrintAnswer(answers.Program, answers.Help);
+    if (questions.Version)
+        return PrintAnswer(answers.Program, std::string(answers.Program) + " " KESTRO_VERSION "\n");
+    return std::nullopt;
 }
 
-bool IsOption(std::string_view argument, std::string_view name)
+std::optional<std::string> ParseOneFile(
+    int argc, const char *const *argv, std::span<const TOption> rows, std::string &file)
 {
-    return argument == name
-        || (argument.starts_with(name) && argument.size() > name.size()
-            && argument[name.size()] == '=');
-}
-
-std::optional<std::string_view> OptionValue(
-    int argc, const char *const *argv, int &i, std::string_view name)
-{
-    const std::string_view argument = argv[i];
-    if (argument.size() > name.size() && argument[name.size()] == '=')
-        return argument.substr(name.size() + 1);
-    if (i + 1 >= argc)
-        return std::nullopt;
-    return std::string_view(argv[++i]);
-}
-
-std::optional<int> NumberIn(std::string_view text, int low, int high)
-{
-    int number = 0;
-    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (status != std::errc() || end != text.data() + text.size() || number < low || number > high)
-        return std::nullopt;
-    return number;
-}
-
-bool OneFile(const std::vector<std::string> &files, std::string &file, std::string &error)
-{
-    if (files.empty()) {
-        error = "no FILE given";
-        return false;
-    }
-    if (files.size() > 1) {
-        error = "one FILE only";
-        return false;
-    }
-    file = files.front();
-    return true;
+    TParsedLine line = ParseOptions(argc, argv,
+        {.Options = rows,
+            .MostFiles = 1,
+            .TooManyFiles = "one FILE only",
+            .NoFile = "no FILE given"});
+    if (!line.Error && !line.Files.empty())
+        file = line.Files.front();
+    return line.Error;
 }
 
 int PrintAnswer(std::string_view program, std::string_view answer)

@@ -1,29 +1,43 @@
-// What the command-line programs share: reading their options and printing names and answers.
+// What the command-line programs share: reading their lines and printing their answers.
 #pragma once
 
+#include "options/OptionTable.h"
+
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A name as a terminal may be sent it: each control character (0x01..0x1F, 0x7F) becomes U+FFFD,
-// every other byte stays as it is, so that the name can still be used.
-std::string PrintableName(std::string_view name);
+// What a tool's line may ask instead of the tool's work.
+struct ToolQuestions
+{
+    bool Help = false; // --help or -h
+    bool Version = false; // --version
+};
 
-// Whether `argument` is the option `name`, given as "--name" or "--name=VALUE".
-bool IsOption(std::string_view argument, std::string_view name);
+// A tool's rows, and after them --help (or -h) and --version into `questions`.
+std::vector<TOption> WithQuestions(std::initializer_list<TOption> rows, ToolQuestions &questions);
 
-// The value of the option at argv[i], given as "--name VALUE" (moving i on to it) or
-// "--name=VALUE"; none when it is missing.
-std::optional<std::string_view> OptionValue(
-    int argc, const char *const *argv, int &i, std::string_view name);
+// Reads the options of `rows` and the one FILE of a program that takes exactly one; the usage
+// error ("no FILE given", "one FILE only"), or none. A question needs no FILE.
+std::optional<std::string> ParseOneFile(
+    int argc, const char *const *argv, std::span<const TOption> rows, std::string &file);
 
-// `text` as a whole decimal number from `low` to `high`; none otherwise.
-std::optional<int> NumberIn(std::string_view text, int low, int high);
+// How a tool answers its line: its name, its usage line and its help.
+struct ToolAnswers
+{
+    std::string_view Program;
+    std::string_view Usage;
+    std::string Help;
+};
 
-// The one FILE of a program that takes exactly one: false with the reason when `files` holds none
-// or more than one.
-bool OneFile(const std::vector<std::string> &files, std::string &file, std::string &error);
+// Reports a usage error ("PROGRAM: ERROR" and the usage line on standard error), or prints the
+// answer to the question asked. The exit status when that is all the line asks; none when the
+// tool is to do its work.
+std::optional<int> AnswerToolLine(const ToolAnswers &answers, const ToolQuestions &questions,
+    const std::optional<std::string> &error);
 
 // Prints the answer to --help or --version on standard output; returns the exit status: 0, or 1
 // with "PROGRAM: write error: REASON" on standard error when it could not be written.

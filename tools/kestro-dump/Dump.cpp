@@ -7,7 +7,8 @@
 #include "format/Header.h"
 #include "format/ImageReader.h"
 #include "format/TrackSplit.h"
-#include "tools/common/ToolText.h"
+#include "options/OptionTable.h"
+#include "options/PrintableName.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,41 +18,20 @@
 #include <memory>
 #include <string_view>
 
-bool ParseDumpArguments(int argc, const char *const *argv, DumpOptions &options, std::string &error)
+std::optional<std::string> ParseDumpArguments(
+    int argc, const char *const *argv, DumpOptions &options)
 {
-    bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
-            options.Files.emplace_back(argument);
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--help" || argument == "-h") {
-            options.Help = true;
-        } else if (argument == "--version") {
-            options.Version = true;
-        } else if (argument == "--json") {
-            options.Json = true;
-        } else if (argument == "--bytes") {
-            options.Bytes = true;
-        } else if (IsOption(argument, "--track")) {
-            const auto value = OptionValue(argc, argv, i, "--track");
-            const auto track = value ? NumberIn(*value, 1, seqfile::kTrackCount) : std::nullopt;
-            if (!track) {
-                error = "--track needs a number from 1 to 8";
-                return false;
-            }
-            options.Track = *track;
-        } else {
-            error = "unknown option " + std::string(argument);
-            return false;
-        }
-    }
-    if (options.Files.empty() && !options.Help && !options.Version) {
-        error = "no FILE given";
-        return false;
-    }
-    return true;
+    const std::vector<TOption> rows = WithQuestions(
+        {
+            NumberOption("--track", 1, seqfile::kTrackCount, options.Track,
+                "--track needs a number from 1 to 8"),
+            FlagOption("--json", options.Json),
+            FlagOption("--bytes", options.Bytes),
+        },
+        options.Questions);
+    TParsedLine line = ParseOptions(argc, argv, {.Options = rows, .NoFile = "no FILE given"});
+    options.Files = std::move(line.Files);
+    return line.Error;
 }
 
 namespace {

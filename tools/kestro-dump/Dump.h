@@ -1,7 +1,10 @@
 // kestro-dump: what the window shows after loading each file, as text or JSON lines.
 #pragma once
 
+#include "tools/common/ToolText.h"
+
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +13,7 @@ struct DumpOptions
     int Track = 0; // 1..8: only that track's lines; 0: everything
     bool Json = false;
     bool Bytes = false; // each listing line with its event's offset and bytes
-    bool Help = false;
-    bool Version = false;
+    ToolQuestions Questions;
     std::vector<std::string> Files; // "-": standard input
 };
 
@@ -29,9 +31,9 @@ inline constexpr const char *kDumpHelp
       "  --help     print this help and exit\n"
       "  --version  print the program's name and version and exit\n";
 
-// Reads the command line; returns false with a reason on a usage error.
-bool ParseDumpArguments(
-    int argc, const char *const *argv, DumpOptions &options, std::string &error);
+// Reads the command line; returns the usage error, if any.
+std::optional<std::string> ParseDumpArguments(
+    int argc, const char *const *argv, DumpOptions &options);
 
 // Loads every file as the window does and writes its dump to `out`, and a line per file that could
 // not be read to `err`; a file that could not be read has nothing on `out`. Returns the exit

@@ -2,10 +2,8 @@
 
 #include "export/FileExport.h"
 #include "format/Header.h"
+#include "options/PrintableName.h"
 #include "tools/common/ToolText.h"
-
-#include <string_view>
-#include <vector>
 
 namespace {
 
@@ -47,46 +45,23 @@ std::string HowFound(const SongExport &song, bool overridden)
 
 } // namespace
 
-bool ParseExportArguments(
-    int argc, const char *const *argv, ExportOptions &options, std::string &error)
+std::optional<std::string> ParseExportArguments(
+    int argc, const char *const *argv, ExportOptions &options)
 {
-    bool optionsEnded = false;
-    std::vector<std::string> files;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
-            files.emplace_back(argument);
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--help" || argument == "-h") {
-            options.Help = true;
-        } else if (argument == "--version") {
-            options.Version = true;
-        } else if (argument == "--verbose") {
-            options.Verbose = true;
-        } else if (IsOption(argument, "--ppqn")) {
-            const auto value = OptionValue(argc, argv, i, "--ppqn");
-            const auto ticks = value ? NumberIn(*value, 1, seqfile::kMaxResolution) : std::nullopt;
-            if (!ticks) {
-                error = "--ppqn needs a number from 1 to 32767";
-                return false;
-            }
-            options.TicksPerQuarter = *ticks;
-        } else if (argument == "-o") {
-            const auto value = OptionValue(argc, argv, i, "-o");
-            if (!value || value->empty()) {
-                error = "-o needs a file name";
-                return false;
-            }
-            options.Output = std::string(*value);
-        } else {
-            error = "unknown option " + PrintableName(std::string(argument));
-            return false;
-        }
-    }
-    if (options.Help || options.Version)
-        return true;
-    return OneFile(files, options.File, error);
+    const std::vector<TOption> rows = WithQuestions(
+        {
+            NumberOption("--ppqn", 1, seqfile::kMaxResolution, options.TicksPerQuarter,
+                "--ppqn needs a number from 1 to 32767"),
+            FlagOption("--verbose", options.Verbose),
+            TextOption("-o", options.Output, "-o needs a file name"),
+        },
+        options.Questions);
+    return ParseOneFile(argc, argv, rows, options.File);
+}
+
+std::string ExportHelp()
+{
+    return std::string(kExportUsage) + "\n\n" + kExportAssumption + "\n\n" + kExportOptions + "\n";
 }
 
 int RunExport(const ExportOptions &options, std::FILE *err)

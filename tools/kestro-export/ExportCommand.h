@@ -1,6 +1,8 @@
 // kestro-export: the command line, and one export from a file to a Standard MIDI File.
 #pragma once
 
+#include "tools/common/ToolText.h"
+
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -9,8 +11,7 @@ struct ExportOptions
 {
     std::optional<int> TicksPerQuarter; // --ppqn
     bool Verbose = false;
-    bool Help = false;
-    bool Version = false;
+    ToolQuestions Questions;
     std::optional<std::string> Output; // -o; "-" is standard output
     std::string File;
 };
@@ -34,9 +35,12 @@ inline constexpr const char *kExportOptions
       "  --help     print this help and exit\n"
       "  --version  print the program's name and version and exit";
 
-// Reads the command line; returns false with a reason on a usage error.
-bool ParseExportArguments(
-    int argc, const char *const *argv, ExportOptions &options, std::string &error);
+// Reads the command line; returns the usage error, if any.
+std::optional<std::string> ParseExportArguments(
+    int argc, const char *const *argv, ExportOptions &options);
+
+// The usage, the assumption, and one line per option.
+std::string ExportHelp();
 
 // Exports options.File and reports to `err`. Returns the exit status: 0, or 1 when the file could
 // not be read or the output not be written (and then no output file is left).

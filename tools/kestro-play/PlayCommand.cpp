@@ -2,6 +2,9 @@
 
 #include "export/OutputFile.h"
 #include "format/ImageReader.h"
+#include "options/DefaultSoundSet.h"
+#include "options/PrintableName.h"
+#include "options/SoundSetOption.h"
 #include "play/LivePlayer.h"
 #include "play/OfflineRender.h"
 #include "play/PlayPosition.h"
@@ -21,6 +24,20 @@
 namespace {
 
 constexpr int kMaxBar = 1'000'000;
+
+// One line per option, for --help.
+std::string OptionLines()
+{
+    return std::string("  --soundfont SF  the sound set (.sf2 or .sf3); default: ")
+        + kDefaultSoundSet
+        + "\n"
+          "  --track N       play track N (1 to 8) alone\n"
+          "  --from BAR      start at measure BAR (1 and up)\n"
+          "  -o OUT.wav      render to OUT.wav as fast as possible (- for standard output) instead "
+          "of playing\n"
+          "  --help          print this help and exit\n"
+          "  --version       print the program's name and version and exit";
+}
 
 void Report(std::FILE *err, const std::string &name, const std::string &reason)
 {
@@ -71,58 +88,24 @@ std::unique_ptr<Synthesizer> LoadSynthesizer(const PlayOptions &options, std::FI
 
 } // namespace
 
-bool ParsePlayArguments(int argc, const char *const *argv, PlayOptions &options, std::string &error)
+std::optional<std::string> ParsePlayArguments(
+    int argc, const char *const *argv, PlayOptions &options)
 {
-    bool optionsEnded = false;
-    std::vector<std::string> files;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
-            files.emplace_back(argument);
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--help" || argument == "-h") {
-            options.Help = true;
-        } else if (argument == "--version") {
-            options.Version = true;
-        } else if (IsOption(argument, "--soundfont")) {
-            const auto value = OptionValue(argc, argv, i, "--soundfont");
-            if (!value || value->empty()) {
-                error = "--soundfont needs a file name";
-                return false;
-            }
-            options.SoundSet = std::string(*value);
-        } else if (IsOption(argument, "--track")) {
-            const auto value = OptionValue(argc, argv, i, "--track");
-            const auto track = value ? NumberIn(*value, 1, 8) : std::nullopt;
-            if (!track) {
-                error = "--track needs a number from 1 to 8";
-                return false;
-            }
-            options.Track = *track;
-        } else if (IsOption(argument, "--from")) {
-            const auto value = OptionValue(argc, argv, i, "--from");
-            const auto bar = value ? NumberIn(*value, 1, kMaxBar) : std::nullopt;
-            if (!bar) {
-                error = "--from needs a measure number from 1";
-                return false;
-            }
-            options.FromBar = *bar;
-        } else if (argument == "-o") {
-            const auto value = OptionValue(argc, argv, i, "-o");
-            if (!value || value->empty()) {
-                error = "-o needs a file name";
-                return false;
-            }
-            options.Output = std::string(*value);
-        } else {
-            error = "unknown option " + PrintableName(std::string(argument));
-            return false;
-        }
-    }
-    if (options.Help || options.Version)
-        return true;
-    return OneFile(files, options.File, error);
+    const std::vector<TOption> rows = WithQuestions(
+        {
+            SoundSetOption(options.SoundSet),
+            NumberOption("--track", 1, 8, options.Track, "--track needs a number from 1 to 8"),
+            NumberOption(
+                "--from", 1, kMaxBar, options.FromBar, "--from needs a measure number from 1"),
+            TextOption("-o", options.Output, "-o needs a file name"),
+        },
+        options.Questions);
+    return ParseOneFile(argc, argv, rows, options.File);
+}
+
+std::string PlayHelp()
+{
+    return std::string(kPlayUsage) + "\n\n" + kPlayAbout + "\n\n" + OptionLines() + "\n";
 }
 
 namespace {

@@ -1,6 +1,8 @@
 // kestro-play: the command line, and the song of a file heard or rendered to a WAV file.
 #pragma once
 
+#include "tools/common/ToolText.h"
+
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -11,8 +13,7 @@ struct PlayOptions
     int Track = 0; // --track: 1..8, 0 for every track
     int FromBar = 1; // --from
     std::optional<std::string> Output; // -o; "-" is standard output
-    bool Help = false;
-    bool Version = false;
+    ToolQuestions Questions;
     std::string File;
 };
 
@@ -25,20 +26,12 @@ inline constexpr const char *kPlayAbout
       "events at the same times, tempo and channels.\n\nAssumption: the file does not say when "
       "its events sound; playback times them as kestro-export does (see kestro-export(1)).";
 
-// One line per option, for --help.
-inline constexpr const char *kPlayOptions
-    = "  --soundfont SF  the sound set (.sf2 or .sf3); default: "
-      "/usr/share/sounds/sf2/default-GM.sf2\n"
-      "  --track N       play track N (1 to 8) alone\n"
-      "  --from BAR      start at measure BAR (1 and up)\n"
-      "  -o OUT.wav      render to OUT.wav as fast as possible (- for standard output) instead "
-      "of playing\n"
-      "  --help          print this help and exit\n"
-      "  --version       print the program's name and version and exit";
+// The usage, what the program does, and one line per option.
+std::string PlayHelp();
 
-// Reads the command line; returns false with a reason on a usage error.
-bool ParsePlayArguments(
-    int argc, const char *const *argv, PlayOptions &options, std::string &error);
+// Reads the command line; returns the usage error, if any.
+std::optional<std::string> ParsePlayArguments(
+    int argc, const char *const *argv, PlayOptions &options);
 
 // Renders options.File to options.Output and reports to `err`. Returns the exit status: 0, or 1
 // when the file could not be read, no sound set loaded or the output could not be written.
