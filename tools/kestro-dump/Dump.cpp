@@ -32,6 +32,8 @@ bool ParseDumpArguments(int argc, const char *const *argv, DumpOptions &options,
             options.Version = true;
         } else if (argument == "--json") {
             options.Json = true;
+        } else if (argument == "--catalog") {
+            options.Catalog = true;
         } else if (argument == "--bytes") {
             options.Bytes = true;
         } else if (IsOption(argument, "--track")) {
@@ -49,6 +51,10 @@ bool ParseDumpArguments(int argc, const char *const *argv, DumpOptions &options,
     }
     if (options.Files.empty() && !options.Help && !options.Version) {
         error = "no FILE given";
+        return false;
+    }
+    if (options.Catalog && (options.Track != 0 || options.Bytes)) {
+        error = "--catalog goes with --json alone";
         return false;
     }
     return true;

@@ -1,3 +1,4 @@
+#include "Catalog.h"
 #include "Dump.h"
 #include "tools/common/Console.h"
 #include "tools/common/ToolText.h"
@@ -24,5 +25,7 @@ int main(int argc, char **argv)
         return PrintAnswer("kestro-dump", kDumpHelp);
     if (options.Version)
         return PrintAnswer("kestro-dump", "kestro-dump " KESTRO_VERSION "\n");
+    if (options.Catalog)
+        return RunCatalog(options, stdout, stderr);
     return RunDump(options, stdout, stderr);
 }

@@ -1,5 +1,6 @@
 #include "ExportCommand.h"
 
+#include "ExportBatch.h"
 #include "export/FileExport.h"
 #include "format/Header.h"
 #include "tools/common/ToolText.h"
@@ -72,6 +73,13 @@ bool ParseExportArguments(
                 return false;
             }
             options.TicksPerQuarter = *ticks;
+        } else if (argument == "-d") {
+            const auto value = OptionValue(argc, argv, i, "-d");
+            if (!value || value->empty()) {
+                error = "-d needs a folder name";
+                return false;
+            }
+            options.Folder = std::string(*value);
         } else if (argument == "-o") {
             const auto value = OptionValue(argc, argv, i, "-o");
             if (!value || value->empty()) {
@@ -86,7 +94,13 @@ bool ParseExportArguments(
     }
     if (options.Help || options.Version)
         return true;
-    return OneFile(files, options.File, error);
+    return TakeExportFiles(std::move(files), options, error);
+}
+
+std::string ResolutionText(const SongExport &song, const ExportOptions &options)
+{
+    return std::to_string(song.Division) + " ticks per quarter note, "
+        + HowFound(song, options.TicksPerQuarter.has_value());
 }
 
 int RunExport(const ExportOptions &options, std::FILE *err)
@@ -94,8 +108,7 @@ int RunExport(const ExportOptions &options, std::FILE *err)
     const std::string output = options.Output.value_or(DefaultOutput(options.File));
     const FileExport result = ExportFile(options.File, output, options.TicksPerQuarter);
     if (result.Song && options.Verbose) {
-        std::fprintf(err, "kestro-export: %d ticks per quarter note, %s\n", result.Song->Division,
-            HowFound(*result.Song, options.TicksPerQuarter.has_value()).c_str());
+        std::fprintf(err, "kestro-export: %s\n", ResolutionText(*result.Song, options).c_str());
     }
     if (result.Error) {
         Report(err, result.Error->Name, result.Error->Reason);

@@ -1,3 +1,4 @@
+#include "ExportBatch.h"
 #include "ExportCommand.h"
 #include "tools/common/Console.h"
 #include "tools/common/ToolText.h"
@@ -27,5 +28,7 @@ int main(int argc, char **argv)
     }
     if (options.Version)
         return PrintAnswer("kestro-export", "kestro-export " KESTRO_VERSION "\n");
+    if (options.Files.size() > 1 || options.Folder)
+        return RunExportBatch(options, stderr);
     return RunExport(options, stderr);
 }

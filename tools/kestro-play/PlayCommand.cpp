@@ -1,5 +1,6 @@
 #include "PlayCommand.h"
 
+#include "RenderBatch.h"
 #include "export/OutputFile.h"
 #include "format/ImageReader.h"
 #include "play/LivePlayer.h"
@@ -108,6 +109,13 @@ bool ParsePlayArguments(int argc, const char *const *argv, PlayOptions &options,
                 return false;
             }
             options.FromBar = *bar;
+        } else if (argument == "-d") {
+            const auto value = OptionValue(argc, argv, i, "-d");
+            if (!value || value->empty()) {
+                error = "-d needs a folder name";
+                return false;
+            }
+            options.Folder = std::string(*value);
         } else if (argument == "-o") {
             const auto value = OptionValue(argc, argv, i, "-o");
             if (!value || value->empty()) {
@@ -122,7 +130,7 @@ bool ParsePlayArguments(int argc, const char *const *argv, PlayOptions &options,
     }
     if (options.Help || options.Version)
         return true;
-    return OneFile(files, options.File, error);
+    return TakePlayFiles(std::move(files), options, error);
 }
 
 int RunRender(const PlayOptions &options, std::FILE *err)

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct PlayOptions
 {
@@ -11,13 +12,18 @@ struct PlayOptions
     int Track = 0; // --track: 1..8, 0 for every track
     int FromBar = 1; // --from
     std::optional<std::string> Output; // -o; "-" is standard output
+    std::optional<std::string> Folder; // -d: render each FILE into this folder
     bool Help = false;
     bool Version = false;
-    std::string File;
+    std::string File; // the first of Files
+    std::vector<std::string> Files;
 };
 
 inline constexpr const char *kPlayUsage
     = "usage: kestro-play [--soundfont SF] [--track N] [--from BAR] [-o OUT.wav] FILE";
+// The batch's form, which --help shows under the usage.
+inline constexpr const char *kPlayBatchUsage
+    = "       kestro-play [--soundfont SF] [--track N] [--from BAR] -d DIR FILE...";
 
 inline constexpr const char *kPlayAbout
     = "Plays the song of FILE through FluidSynth with a General MIDI sound set, or renders it to "
@@ -33,6 +39,8 @@ inline constexpr const char *kPlayOptions
       "  --from BAR      start at measure BAR (1 and up)\n"
       "  -o OUT.wav      render to OUT.wav as fast as possible (- for standard output) instead "
       "of playing\n"
+      "  -d DIR          render each FILE to DIR/NAME.wav, NAME being FILE's name without its "
+      "extension\n"
       "  --help          print this help and exit\n"
       "  --version       print the program's name and version and exit";
 

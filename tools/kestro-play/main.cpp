@@ -1,4 +1,5 @@
 #include "PlayCommand.h"
+#include "RenderBatch.h"
 #include "tools/common/ToolText.h"
 
 #include <cstdio>
@@ -14,9 +15,12 @@ int main(int argc, char **argv)
     }
     if (options.Help) {
         return PrintAnswer("kestro-play",
-            std::string(kPlayUsage) + "\n\n" + kPlayAbout + "\n\n" + kPlayOptions + "\n");
+            std::string(kPlayUsage) + "\n" + kPlayBatchUsage + "\n\n" + kPlayAbout + "\n\n"
+                + kPlayOptions + "\n");
     }
     if (options.Version)
         return PrintAnswer("kestro-play", "kestro-play " KESTRO_VERSION "\n");
+    if (options.Folder)
+        return RunRenderBatch(options, stderr);
     return options.Output ? RunRender(options, stderr) : RunPlay(options, stderr);
 }
