@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fluidsynth.h>
 #include <fstream>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,6 +125,10 @@ std::variant<std::unique_ptr<Synthesizer>, PlayError> Synthesizer::Made(const st
     KeepFluidLog();
     std::unique_ptr<Synthesizer> synthesizer(new Synthesizer);
     synthesizer->FSoundSet = path;
+    // FluidSynth fills its shared tables when its first synthesizer is made, and lets a second
+    // thread go on meanwhile: synthesizers are made one at a time (the sound sets load at once).
+    static std::mutex making;
+    const std::lock_guard<std::mutex> guard(making);
     fluid_settings_t *settings = new_fluid_settings();
     synthesizer->FSettings = settings;
     fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
