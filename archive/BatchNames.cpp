@@ -13,7 +13,9 @@ std::string BatchOutput(
     named.replace_extension(seqfile::PathOf(extension));
     if (folder.empty())
         return seqfile::NameOf(named);
-    return seqfile::NameOf(seqfile::PathOf(folder) / named.filename());
+    // Joined with '/', which both systems take, so that the names a batch prints are the same.
+    const std::string name = seqfile::NameOf(named.filename());
+    return seqfile::PathOf(folder).has_filename() ? folder + "/" + name : folder + name;
 }
 
 std::optional<OutputClash> FindOutputClash(const std::vector<std::string> &outputs)

@@ -18,6 +18,7 @@ std::size_t RunBatch(const BatchJob &job)
     std::condition_variable changed;
     std::vector<char> ended(job.Count, 0);
     std::size_t next = 0; // the next item to start
+    std::size_t released = 0; // the items handed back so far, as the pool sees it
     std::size_t endedCount = 0;
     std::size_t running = 0;
     std::exception_ptr failure;
@@ -26,7 +27,13 @@ std::size_t RunBatch(const BatchJob &job)
         = [&] { return failure || (job.Cancel && job.Cancel->load(std::memory_order_relaxed)); };
     const auto worker = [&] {
         std::unique_lock<std::mutex> held(lock);
-        while (next < job.Count && !stopping()) {
+        for (;;) {
+            changed.wait(held, [&] {
+                return next >= job.Count || stopping() || job.Ahead == 0
+                    || next < released + job.Ahead;
+            });
+            if (next >= job.Count || stopping())
+                break;
             const std::size_t item = next++;
             ++running;
             held.unlock();
@@ -80,7 +87,12 @@ std::size_t RunBatch(const BatchJob &job)
         held.lock();
         if (finished)
             break;
+        if (released != handed) {
+            released = handed;
+            changed.notify_all();
+        }
     }
+    changed.notify_all(); // a thread held back by Ahead sees that the batch has stopped
     held.unlock();
     for (std::thread &thread : pool)
         thread.join();

@@ -20,6 +20,9 @@ struct BatchJob
     // Once set, no further item starts; those under way end and are handed back.
     const std::atomic<bool> *Cancel = nullptr;
     unsigned Threads = 0; // 0: as many as the machine has cores
+    // At most this many items start past the last one handed back (0: no bound), so that a
+    // caller that hands its results on slowly (into a full pipe) holds the pool back.
+    std::size_t Ahead = 0;
 };
 
 // The threads a batch runs on when not told: the machine's cores, at least one.

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -110,6 +112,50 @@ TEST(BatchRun, CancelStartsNoFurtherItemAndHandsBackThoseUnderWay)
         EXPECT_EQ(handed[i], i);
     for (std::size_t i = count; i < started.size(); ++i)
         EXPECT_FALSE(started[i]) << i;
+}
+
+// A caller that hands its results on slowly holds the pool back: no item starts more than Ahead
+// items past the last one handed back.
+TEST(BatchRun, AheadBoundsTheItemsStartedPastTheLastHandedBack)
+{
+    std::mutex lock;
+    std::size_t handed = 0;
+    std::size_t furthest = 0;
+    BatchJob job;
+    job.Count = 60;
+    job.Threads = 4;
+    job.Ahead = 5;
+    job.Work = [&](std::size_t item) {
+        const std::lock_guard<std::mutex> guard(lock);
+        EXPECT_LT(item, handed + 5) << "started with " << handed << " handed back";
+        furthest = std::max(furthest, item);
+    };
+    job.Done = [&](std::size_t item) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const std::lock_guard<std::mutex> guard(lock);
+        handed = item + 1;
+    };
+    EXPECT_EQ(RunBatch(job), 60u);
+    EXPECT_EQ(furthest, 59u);
+}
+
+// A cancel while the pool waits for the caller ends the batch: nothing hangs.
+TEST(BatchRun, CancelWhileHeldBack)
+{
+    std::atomic<bool> cancel = false;
+    BatchJob job;
+    job.Count = 1000;
+    job.Threads = 3;
+    job.Ahead = 2;
+    job.Cancel = &cancel;
+    job.Work = [&](std::size_t) {};
+    job.Done = [&](std::size_t item) {
+        if (item == 10)
+            cancel = true;
+    };
+    const std::size_t count = RunBatch(job);
+    EXPECT_GE(count, 11u);
+    EXPECT_LE(count, 13u);
 }
 
 TEST(BatchRun, AnItemsExceptionReachesTheCaller)
