@@ -1,14 +1,20 @@
 #include "Catalog.h"
 
 #include "Output.h"
+#include "archive/BatchRun.h"
 #include "archive/CatalogEntry.h"
 #include "archive/CatalogFiles.h"
 #include "archive/CatalogText.h"
 #include "tools/common/ToolText.h"
 
+#include <atomic>
 #include <vector>
 
 namespace {
+
+// How far the reading threads may run ahead of what has been written: a reader of the pipe that
+// stops holds them back, and the first entries go out at once.
+constexpr std::size_t kReadAhead = 64;
 
 CatalogEntry EntryOf(const CatalogFile &file)
 {
@@ -27,10 +33,35 @@ int RunCatalog(const DumpOptions &options, std::FILE *stream, std::FILE *err)
 {
     Output out(stream);
     int status = 0;
-    // Each entry goes out as soon as it is made: a reader of the pipe sees the first song before
-    // the last file is read.
-    const auto put = [&](const CatalogEntry &entry, const std::string &line) {
-        if (!line.empty()) {
+
+    // The names are listed first, which reads folders but no file: the table's first column is
+    // as wide as its widest name, and the files can be read on several threads.
+    std::vector<CatalogFile> files;
+    CatalogTable table;
+    ForEachCatalogFile(options.Files, [&](const CatalogFile &file) {
+        table.Fit(file.Path);
+        files.push_back(file);
+        return true;
+    });
+    if (!options.Json) {
+        out.Put(table.Heading());
+        out.Put("\n");
+    }
+
+    // Each entry goes out as soon as it and those before it are read: a reader of the pipe sees
+    // the first song before the last file is read.
+    std::vector<CatalogEntry> entries(files.size());
+    std::atomic<bool> stop = false;
+    BatchJob job;
+    job.Count = files.size();
+    job.Ahead = kReadAhead;
+    job.Cancel = &stop;
+    job.Work = [&](std::size_t i) { entries[i] = EntryOf(files[i]); };
+    job.Done = [&](std::size_t i) {
+        const CatalogEntry entry = std::move(entries[i]);
+        entries[i] = {};
+        if (const std::string line = options.Json ? CatalogJson(entry) : table.Row(entry);
+            !line.empty()) {
             out.Put(line);
             out.Put("\n");
         }
@@ -40,32 +71,10 @@ int RunCatalog(const DumpOptions &options, std::FILE *stream, std::FILE *err)
                 entry.Error.c_str());
             status = 1;
         }
-        return !out.Failed();
+        if (out.Failed())
+            stop = true; // nothing more can be written
     };
-
-    if (options.Json) {
-        ForEachCatalogFile(options.Files, [&](const CatalogFile &file) {
-            const CatalogEntry entry = EntryOf(file);
-            return put(entry, CatalogJson(entry));
-        });
-    } else {
-        // The table's first column is as wide as its widest name: the names are listed first,
-        // which reads folders but no file.
-        std::vector<CatalogFile> files;
-        CatalogTable table;
-        ForEachCatalogFile(options.Files, [&](const CatalogFile &file) {
-            table.Fit(file.Path);
-            files.push_back(file);
-            return true;
-        });
-        out.Put(table.Heading());
-        out.Put("\n");
-        for (const CatalogFile &file : files) {
-            const CatalogEntry entry = EntryOf(file);
-            if (!put(entry, table.Row(entry)))
-                break;
-        }
-    }
+    RunBatch(job);
     out.Flush();
     if (out.Failed()) {
         std::fprintf(err, "kestro-dump: write error: %s\n", out.Error().c_str());
