@@ -65,6 +65,7 @@ bench: bench-build
 	build-bench/bench/kestro_bench_play
 	QT_QPA_PLATFORM=offscreen build-bench/bench/kestro_bench_play_qt
 	build-bench/bench/kestro_bench_startup
+	build-bench/bench/kestro_bench_archive
 
 # The benchmarks built, not run (CI builds them so that they keep building).
 bench-build: deps-test

@@ -8,12 +8,21 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;
 
 // Every render and the live output run at this rate, in frames per second.
 inline constexpr int kSampleRate = 44100;
+
+// A sound set's file read once into memory, for the synthesizers of a batch that renders on
+// several threads: each loads it from here instead of the disk.
+struct SoundSetFile
+{
+    std::string Path;
+    std::vector<char> Bytes;
+};
 
 class Synthesizer
 {
@@ -28,6 +37,14 @@ public:
     static std::variant<std::unique_ptr<Synthesizer>, PlayError> Load(
         const std::string &soundSet, const std::string &defaultSet = kDefaultSoundSet);
 
+    // Reads `soundSet` (empty for the one at `defaultSet`) whole, with the errors of Load.
+    static std::variant<std::shared_ptr<const SoundSetFile>, PlayError> Read(
+        const std::string &soundSet, const std::string &defaultSet = kDefaultSoundSet);
+
+    // Loads a sound set that Read read: the same sounds as Load gives from its file. Any thread may
+    // load at once.
+    static std::variant<std::unique_ptr<Synthesizer>, PlayError> LoadFrom(const SoundSetFile &file);
+
     const std::string &SoundSet() const { return FSoundSet; }
     fluid_settings_t *Settings() const { return FSettings; }
     fluid_synth_t *Synth() const { return FSynth; }
@@ -37,6 +54,8 @@ public:
 
 private:
     Synthesizer() = default;
+    // A synthesizer set up for `path`, before its sound set is loaded.
+    static std::variant<std::unique_ptr<Synthesizer>, PlayError> Made(const std::string &path);
 
     std::string FSoundSet;
     fluid_settings_t *FSettings = nullptr;

@@ -36,6 +36,18 @@ std::optional<std::string> Words(int error)
     return std::string(std::strerror(error));
 }
 
+// The process's file-creation mask. Reading it means setting it and setting it back, which two
+// threads writing files at once (a batch export) must not do at the same time: it is read once.
+mode_t CreationMask()
+{
+    static const mode_t mask = [] {
+        const mode_t read = umask(0);
+        umask(read);
+        return read;
+    }();
+    return mask;
+}
+
 } // namespace
 
 Target LookAt(const std::string &path, const std::string &input)
@@ -115,8 +127,7 @@ bool HiddenFile::Commit(std::string &reason)
 {
     // The file gets the permissions a new file gets here: mkostemp made it readable by its owner
     // alone.
-    const mode_t mask = umask(0);
-    umask(mask);
+    const mode_t mask = CreationMask();
     int error = fchmod(int(FHandle), 0666 & ~mask) != 0 ? errno : 0;
     const int descriptor = int(FHandle);
     FHandle = -1;

@@ -19,10 +19,13 @@ expect() # words... -- expected completions
 }
 cd "$(mktemp -d)" && touch song.seq "my song.seq"
 expect kestro-dump --t -- --track
-expect kestro-dump - -- --track --json --bytes --help --version -
+expect kestro-dump - -- --track --json --bytes --catalog --help --version -
+expect kestro-dump --cat -- --catalog
 expect kestro-dump --track "" -- 1 2 3 4 5 6 7 8
 expect kestro-dump --track 2 --js -- --json
 expect kestro-dump --json s -- song.seq
+mkdir archive
+expect kestro-dump --catalog a -- archive
 expect kestro-dump my -- "my song.seq"
 expect kestro-dump --version "" --
 exit $failed

@@ -21,10 +21,12 @@ expect() # words... -- expected completions
 }
 cd "$(mktemp -d)" && touch song.seq sounds.sf2 other.sf3 take.wav
 expect kestro-play --t -- --track
-expect kestro-play - -- --soundfont --track --from -o --help --version
+expect kestro-play - -- --soundfont --track --from -o -d --help --version
 expect kestro-play --track "" -- 1 2 3 4 5 6 7 8
 expect kestro-play --from "" --
 expect kestro-play --soundfont "" -- other.sf3 sounds.sf2
 expect kestro-play -o "" -- take.wav
+mkdir renders
+expect kestro-play -d "" -- renders
 expect kestro-play --track 2 s -- song.seq sounds.sf2
 exit $failed

@@ -104,6 +104,7 @@ TEST(Dump, UsageErrors)
 TEST(Dump, CommandLine)
 {
     const std::string help = "usage: kestro-dump [--track N] [--json] [--bytes] FILE...\n"
+                             "       kestro-dump --catalog [--json] FILE|DIR...\n"
                              "Print the song header and the track listings of sequencer data files "
                              "as the viewer shows\n"
                              "them. A FILE of - is standard input.\n"
@@ -111,6 +112,9 @@ TEST(Dump, CommandLine)
                              "  --track N  print only the listing lines of track N (1 to 8)\n"
                              "  --json     print one JSON object per file and line\n"
                              "  --bytes    put each event's offset and bytes before its line\n"
+                             "  --catalog  print one line per file: its song, tempo, time, tracks, "
+                             "notes and length; a\n"
+                             "             DIR stands for the files in it and below it\n"
                              "  --help     print this help and exit\n"
                              "  --version  print the program's name and version and exit\n";
     const std::string small = Golden("small.txt");

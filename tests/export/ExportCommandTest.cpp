@@ -24,7 +24,8 @@ using ExportProcess::OutputCase;
 using ExportProcess::ReadAll;
 using ExportProcess::SystemOutputCases;
 
-const std::string kUsage = "usage: kestro-export [--ppqn N] [--verbose] [-o OUT] FILE\n";
+const std::string kUsage
+    = "usage: kestro-export [--ppqn N] [--verbose] [-o OUT | -d DIR] FILE...\n";
 
 TEST(ExportCommand, UsageErrors)
 {
@@ -35,7 +36,11 @@ TEST(ExportCommand, UsageErrors)
     };
     const std::vector<Case> cases = {
         {{}, "no FILE given"},
-        {{"a.seq", "b.seq"}, "one FILE only"},
+        {{"-o", "x.mid", "a.seq", "b.seq"}, "-o goes with one FILE only"},
+        {{"a.seq", "-o", "x.mid", "-d", "out"}, "-o and -d do not go together"},
+        {{"a.seq", "-d"}, "-d needs a folder name"},
+        {{"-d", "", "a.seq"}, "-d needs a folder name"},
+        {{"-d", "out"}, "no FILE given"},
         {{"--ppqn", "0", "a.seq"}, "--ppqn needs a number from 1 to 32767"},
         {{"--ppqn", "32768", "a.seq"}, "--ppqn needs a number from 1 to 32767"},
         {{"--ppqn=12x", "a.seq"}, "--ppqn needs a number from 1 to 32767"},
@@ -62,6 +67,7 @@ TEST(ExportCommand, HelpAndVersion)
         kUsage + "\n" + kExportAssumption + "\n\n"
             + "  -o OUT     write OUT (- for standard output); default: FILE with .mid for its "
               "extension\n"
+              "  -d DIR     write each FILE's export into DIR under its name with .mid\n"
               "  --ppqn N   N ticks per quarter note (1 to 32767) instead of the inferred "
               "resolution\n"
               "  --verbose  print the resolution and how it was found on standard error\n"

@@ -26,11 +26,14 @@ std::optional<std::string> ParseDumpArguments(
             NumberOption("--track", 1, seqfile::kTrackCount, options.Track,
                 "--track needs a number from 1 to 8"),
             FlagOption("--json", options.Json),
+            FlagOption("--catalog", options.Catalog),
             FlagOption("--bytes", options.Bytes),
         },
         options.Questions);
     TParsedLine line = ParseOptions(argc, argv, {.Options = rows, .NoFile = "no FILE given"});
     options.Files = std::move(line.Files);
+    if (!line.Error && options.Catalog && (options.Track != 0 || options.Bytes))
+        return "--catalog goes with --json alone";
     return line.Error;
 }
 

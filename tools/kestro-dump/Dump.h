@@ -13,6 +13,7 @@ struct DumpOptions
     int Track = 0; // 1..8: only that track's lines; 0: everything
     bool Json = false;
     bool Bytes = false; // each listing line with its event's offset and bytes
+    bool Catalog = false; // one entry per file, folders standing for the files below them
     ToolQuestions Questions;
     std::vector<std::string> Files; // "-": standard input
 };
@@ -22,12 +23,15 @@ inline constexpr const char *kDumpUsage
 // The usage, what the program does, and one line per option.
 inline constexpr const char *kDumpHelp
     = "usage: kestro-dump [--track N] [--json] [--bytes] FILE...\n"
+      "       kestro-dump --catalog [--json] FILE|DIR...\n"
       "Print the song header and the track listings of sequencer data files as the viewer shows\n"
       "them. A FILE of - is standard input.\n"
       "\n"
       "  --track N  print only the listing lines of track N (1 to 8)\n"
       "  --json     print one JSON object per file and line\n"
       "  --bytes    put each event's offset and bytes before its line\n"
+      "  --catalog  print one line per file: its song, tempo, time, tracks, notes and length; a\n"
+      "             DIR stands for the files in it and below it\n"
       "  --help     print this help and exit\n"
       "  --version  print the program's name and version and exit\n";
 

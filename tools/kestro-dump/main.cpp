@@ -1,3 +1,4 @@
+#include "Catalog.h"
 #include "Dump.h"
 #include "tools/common/ToolMain.h"
 
@@ -6,6 +7,8 @@
 int main(int argc, char **argv)
 {
     return RunTool<DumpOptions>(argc, argv, {"kestro-dump", kDumpUsage, kDumpHelp},
-        ParseDumpArguments,
-        [](const DumpOptions &options) { return RunDump(options, stdout, stderr); });
+        ParseDumpArguments, [](const DumpOptions &options) {
+            return options.Catalog ? RunCatalog(options, stdout, stderr)
+                                   : RunDump(options, stdout, stderr);
+        });
 }

@@ -1,5 +1,6 @@
 #include "ExportCommand.h"
 
+#include "ExportBatch.h"
 #include "export/FileExport.h"
 #include "format/Header.h"
 #include "options/PrintableName.h"
@@ -54,9 +55,16 @@ std::optional<std::string> ParseExportArguments(
                 "--ppqn needs a number from 1 to 32767"),
             FlagOption("--verbose", options.Verbose),
             TextOption("-o", options.Output, "-o needs a file name"),
+            TextOption("-d", options.Folder, "-d needs a folder name"),
         },
         options.Questions);
-    return ParseOneFile(argc, argv, rows, options.File);
+    TParsedLine line = ParseOptions(argc, argv, {.Options = rows});
+    if (line.Error || line.Asked)
+        return line.Error;
+    std::string error;
+    if (!TakeExportFiles(std::move(line.Files), options, error))
+        return error;
+    return std::nullopt;
 }
 
 std::string ExportHelp()
@@ -64,13 +72,18 @@ std::string ExportHelp()
     return std::string(kExportUsage) + "\n\n" + kExportAssumption + "\n\n" + kExportOptions + "\n";
 }
 
+std::string ResolutionText(const SongExport &song, const ExportOptions &options)
+{
+    return std::to_string(song.Division) + " ticks per quarter note, "
+        + HowFound(song, options.TicksPerQuarter.has_value());
+}
+
 int RunExport(const ExportOptions &options, std::FILE *err)
 {
     const std::string output = options.Output.value_or(DefaultOutput(options.File));
     const FileExport result = ExportFile(options.File, output, options.TicksPerQuarter);
     if (result.Song && options.Verbose) {
-        std::fprintf(err, "kestro-export: %d ticks per quarter note, %s\n", result.Song->Division,
-            HowFound(*result.Song, options.TicksPerQuarter.has_value()).c_str());
+        std::fprintf(err, "kestro-export: %s\n", ResolutionText(*result.Song, options).c_str());
     }
     if (result.Error) {
         Report(err, result.Error->Name, result.Error->Reason);

@@ -1,11 +1,13 @@
 // kestro-export: the command line, and one export from a file to a Standard MIDI File.
 #pragma once
 
+#include "export/SongExport.h"
 #include "tools/common/ToolText.h"
 
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct ExportOptions
 {
@@ -13,11 +15,13 @@ struct ExportOptions
     bool Verbose = false;
     ToolQuestions Questions;
     std::optional<std::string> Output; // -o; "-" is standard output
-    std::string File;
+    std::optional<std::string> Folder; // -d: every output into this folder
+    std::string File; // the first of Files
+    std::vector<std::string> Files;
 };
 
 inline constexpr const char *kExportUsage
-    = "usage: kestro-export [--ppqn N] [--verbose] [-o OUT] FILE";
+    = "usage: kestro-export [--ppqn N] [--verbose] [-o OUT | -d DIR] FILE...";
 
 // The one sentence that says what the export assumes.
 inline constexpr const char *kExportAssumption
@@ -30,6 +34,7 @@ inline constexpr const char *kExportAssumption
 // One line per option, for --help.
 inline constexpr const char *kExportOptions
     = "  -o OUT     write OUT (- for standard output); default: FILE with .mid for its extension\n"
+      "  -d DIR     write each FILE's export into DIR under its name with .mid\n"
       "  --ppqn N   N ticks per quarter note (1 to 32767) instead of the inferred resolution\n"
       "  --verbose  print the resolution and how it was found on standard error\n"
       "  --help     print this help and exit\n"
@@ -41,6 +46,9 @@ std::optional<std::string> ParseExportArguments(
 
 // The usage, the assumption, and one line per option.
 std::string ExportHelp();
+
+// What --verbose says of the song's resolution: "24 ticks per quarter note, from measures of ...".
+std::string ResolutionText(const SongExport &song, const ExportOptions &options);
 
 // Exports options.File and reports to `err`. Returns the exit status: 0, or 1 when the file could
 // not be read or the output not be written (and then no output file is left).

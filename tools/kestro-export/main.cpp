@@ -1,3 +1,4 @@
+#include "ExportBatch.h"
 #include "ExportCommand.h"
 #include "tools/common/ToolMain.h"
 
@@ -6,6 +7,8 @@
 int main(int argc, char **argv)
 {
     return RunTool<ExportOptions>(argc, argv, {"kestro-export", kExportUsage, ExportHelp()},
-        ParseExportArguments,
-        [](const ExportOptions &options) { return RunExport(options, stderr); });
+        ParseExportArguments, [](const ExportOptions &options) {
+            return options.Files.size() > 1 || options.Folder ? RunExportBatch(options, stderr)
+                                                              : RunExport(options, stderr);
+        });
 }

@@ -1,10 +1,12 @@
 #include "PlayCommand.h"
 
+#include "RenderBatch.h"
 #include "export/OutputFile.h"
 #include "format/ImageReader.h"
 #include "options/DefaultSoundSet.h"
 #include "options/PrintableName.h"
 #include "options/SoundSetOption.h"
+#include "play/FileRender.h"
 #include "play/LivePlayer.h"
 #include "play/OfflineRender.h"
 #include "play/PlayPosition.h"
@@ -35,6 +37,8 @@ std::string OptionLines()
           "  --from BAR      start at measure BAR (1 and up)\n"
           "  -o OUT.wav      render to OUT.wav as fast as possible (- for standard output) instead "
           "of playing\n"
+          "  -d DIR          render each FILE to DIR/NAME.wav, NAME being FILE's name without its "
+          "extension\n"
           "  --help          print this help and exit\n"
           "  --version       print the program's name and version and exit";
 }
@@ -98,44 +102,23 @@ std::optional<std::string> ParsePlayArguments(
             NumberOption(
                 "--from", 1, kMaxBar, options.FromBar, "--from needs a measure number from 1"),
             TextOption("-o", options.Output, "-o needs a file name"),
+            TextOption("-d", options.Folder, "-d needs a folder name"),
         },
         options.Questions);
-    return ParseOneFile(argc, argv, rows, options.File);
+    TParsedLine line = ParseOptions(argc, argv, {.Options = rows});
+    if (line.Error || line.Asked)
+        return line.Error;
+    std::string error;
+    if (!TakePlayFiles(std::move(line.Files), options, error))
+        return error;
+    return std::nullopt;
 }
 
 std::string PlayHelp()
 {
-    return std::string(kPlayUsage) + "\n\n" + kPlayAbout + "\n\n" + OptionLines() + "\n";
+    return std::string(kPlayUsage) + "\n" + kPlayBatchUsage + "\n\n" + kPlayAbout + "\n\n"
+        + OptionLines() + "\n";
 }
-
-namespace {
-
-// The render's WAV file through the safe writing of an output.
-class WavStream : public WavOutput
-{
-public:
-    explicit WavStream(OutputStream &stream)
-        : FStream(stream)
-    { }
-
-    bool Write(std::span<const std::uint8_t> bytes) override
-    {
-        FError = FStream.Write(bytes);
-        return !FError;
-    }
-    bool Rewrite(std::uint64_t offset, std::span<const std::uint8_t> bytes) override
-    {
-        FError = FStream.Rewrite(offset, bytes);
-        return !FError;
-    }
-
-    std::optional<WriteError> FError;
-
-private:
-    OutputStream &FStream;
-};
-
-} // namespace
 
 int RunRender(const PlayOptions &options, std::FILE *err)
 {
@@ -145,26 +128,8 @@ int RunRender(const PlayOptions &options, std::FILE *err)
     const std::unique_ptr<Synthesizer> synthesizer = LoadSynthesizer(options, err);
     if (!synthesizer)
         return 1;
-    const std::int64_t from = BarStart(*sound, options.FromBar);
-    const RenderRequest request {from, true};
-    // Refused before the output is opened: nothing is written, no file is left behind.
-    if (from <= sound->EndTick && LongestFrames(*sound, request) > kMaxWavFrames) {
-        Report(err, TooLongError(*sound, request, options.File));
-        return 1;
-    }
-    OutputStream output;
-    std::optional<WriteError> error = output.Open(*options.Output, options.File);
-    WavStream wav(output);
-    if (!error) {
-        // A start past the song's end renders nothing.
-        if (from > sound->EndTick)
-            wav.Write(WavHeader(0, kSampleRate, 2));
-        else
-            RenderWav(*synthesizer, *sound, request, wav);
-        error = wav.FError;
-    }
-    if (!error)
-        error = output.Finish();
+    const std::optional<WriteError> error = RenderToWav(
+        *synthesizer, *sound, BarStart(*sound, options.FromBar), *options.Output, options.File);
     if (error) {
         Report(err, error->Name, error->Reason);
         return 1;

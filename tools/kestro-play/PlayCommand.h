@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct PlayOptions
 {
@@ -13,12 +14,17 @@ struct PlayOptions
     int Track = 0; // --track: 1..8, 0 for every track
     int FromBar = 1; // --from
     std::optional<std::string> Output; // -o; "-" is standard output
+    std::optional<std::string> Folder; // -d: render each FILE into this folder
     ToolQuestions Questions;
-    std::string File;
+    std::string File; // the first of Files
+    std::vector<std::string> Files;
 };
 
 inline constexpr const char *kPlayUsage
     = "usage: kestro-play [--soundfont SF] [--track N] [--from BAR] [-o OUT.wav] FILE";
+// The batch's form, which --help shows under the usage.
+inline constexpr const char *kPlayBatchUsage
+    = "       kestro-play [--soundfont SF] [--track N] [--from BAR] -d DIR FILE...";
 
 inline constexpr const char *kPlayAbout
     = "Plays the song of FILE through FluidSynth with a General MIDI sound set, or renders it to "
