@@ -15,7 +15,8 @@ std::vector<TListMenuEntry> SongMenu(
     std::vector<TListMenuEntry> entries;
     if (withPianoRoll)
         entries.push_back({TListCommand::PianoRoll, "&Piano Roll", "Ctrl+R", true, true});
-    entries.push_back({TListCommand::ExportMidi, "&Export MIDI\u2026", "", loaded, !withPianoRoll});
+    entries.push_back({TListCommand::Songs, "&Songs", "Ctrl+L", true, !withPianoRoll});
+    entries.push_back({TListCommand::ExportMidi, "&Export MIDI\u2026", "", loaded, false});
     if (playing) {
         entries.push_back({TListCommand::Play, "Play", "", loaded && !*playing, true});
         entries.push_back({TListCommand::Stop, "Stop", "", *playing, false});

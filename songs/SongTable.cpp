@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <tuple>
 
 namespace {
@@ -66,6 +67,20 @@ std::string_view SongColumnTitle(TSongColumn column)
 std::string SongsTitle(const std::string &folder)
 {
     return "Songs \u2014 " + folder;
+}
+
+std::string SongsFolderFor(const std::string &loadedFile, const std::string &lastChosenFile)
+{
+    for (const std::string &file : {loadedFile, lastChosenFile}) {
+        if (file.empty())
+            continue;
+        // The system's own separators: '/' on Linux, either on Windows.
+        const std::filesystem::path parent
+            = std::filesystem::path(std::u8string(file.begin(), file.end())).parent_path();
+        const std::u8string text = parent.u8string();
+        return text.empty() ? "." : std::string(text.begin(), text.end());
+    }
+    return ".";
 }
 
 std::string LengthText(double seconds)

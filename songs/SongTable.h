@@ -20,6 +20,9 @@ inline constexpr int kSongColumns = 7;
 std::string_view SongColumnTitle(TSongColumn column);
 // The window's title for a folder: "Songs — FOLDER".
 std::string SongsTitle(const std::string &folder);
+// The folder the window opens on: the loaded file's, else the folder of the open dialog's last
+// file, else the working folder (".").
+std::string SongsFolderFor(const std::string &loadedFile, const std::string &lastChosenFile);
 // A length as m:ss, the seconds rounded down.
 std::string LengthText(double seconds);
 

@@ -86,6 +86,26 @@ TEST(SongTable, Title)
     EXPECT_EQ(SongsTitle("/home/me/カード"), "Songs \u2014 /home/me/カード");
 }
 
+TEST(SongTable, FolderToOpenOn)
+{
+    const struct
+    {
+        const char *Loaded;
+        const char *LastChosen;
+        const char *Folder;
+    } cases[] = {
+        {"/card/SONG0001.SEQ", "/other/x.seq", "/card"},
+        {"", "/other/sub/x.seq", "/other/sub"},
+        {"", "", "."},
+        {"relative.seq", "", "."},
+        {"/top.seq", "", "/"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.Folder);
+        EXPECT_EQ(SongsFolderFor(row.Loaded, row.LastChosen), row.Folder);
+    }
+}
+
 TEST(SongTable, SortsByEveryColumnNumbersAsNumbers)
 {
     const struct
