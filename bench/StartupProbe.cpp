@@ -1,14 +1,22 @@
 // A start-up that ends right after the first paint of its window: kestro-read's own (the same
-// start-up as the program) or, built with KESTRO_EMPTY_WINDOW, an empty Qt window.
+// start-up as the program; given a file, it ends when the file's listing is painted), or, built
+// with KESTRO_EMPTY_WINDOW, an empty Qt window, or, built with KESTRO_ONE_LABEL, a Qt window that
+// draws one line of Japanese text in the viewer's font.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
-#ifndef KESTRO_EMPTY_WINDOW
+#if defined(KESTRO_ONE_LABEL)
+#include <QLabel>
+#elif !defined(KESTRO_EMPTY_WINDOW)
 #include "app/Startup.h"
 #include "qt/QtPlatform.h"
 #include "ui/Forms.h"
+
+#include <optional>
+#include <string>
 #endif
 
 namespace {
@@ -16,17 +24,33 @@ namespace {
 class FirstPaint : public QObject
 {
 public:
+    explicit FirstPaint(bool untilListed)
+        : FUntilListed(untilListed)
+    { }
+
     bool eventFilter(QObject *object, QEvent *event) override
     {
+        if (event->type() != QEvent::Paint || FSeen)
+            return false;
         auto *widget = qobject_cast<QWidget *>(object);
-        if (event->type() == QEvent::Paint && widget && widget->isWindow() && !FSeen) {
-            FSeen = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (!widget)
+            return false;
+        if (FUntilListed) {
+            // The list's viewport painting lines.
+            auto *list = qobject_cast<QAbstractItemView *>(widget->parentWidget());
+            if (!list || list->viewport() != widget || !list->model()
+                || list->model()->rowCount() == 0)
+                return false;
+        } else if (!widget->isWindow()) {
+            return false;
         }
+        FSeen = true;
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return false;
     }
 
 private:
+    bool FUntilListed;
     bool FSeen = false;
 };
 
@@ -36,18 +60,31 @@ int main(int argc, char *argv[])
 {
     int qtArgc = 1;
     QApplication qtApplication(qtArgc, argv);
-    FirstPaint firstPaint;
+    FirstPaint firstPaint(argc > 1);
     qtApplication.installEventFilter(&firstPaint);
-#ifdef KESTRO_EMPTY_WINDOW
+#if defined(KESTRO_EMPTY_WINDOW)
     QWidget window;
     window.resize(615, 381);
     window.show();
     return QApplication::exec();
+#elif defined(KESTRO_ONE_LABEL)
+    QLabel window(QString::fromUtf8("\uFF8C\uFF67\uFF72\uFF99\uFF75\uFF70\uFF8C\uFF9F\uFF9D"));
+    QFont font;
+    font.setFamilies({QString::fromUtf8("\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF"),
+        "MS PGothic", "IPAPGothic", "sans-serif"});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(12);
+    window.setFont(font);
+    window.resize(615, 381);
+    window.show();
+    return QApplication::exec();
 #else
-    (void)argc;
     TApplication application;
     Application = &application;
-    InstallQtPlatform(application);
+    std::optional<std::string> file;
+    if (argc > 1)
+        file = argv[1];
+    InstallQtPlatform(application, file);
     return RunKestroRead();
 #endif
 }
