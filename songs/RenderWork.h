@@ -6,6 +6,6 @@
 
 #include <string>
 
-// The sound set (empty for the default) is loaded once, by the first song, on the job's thread; a
-// sound set that does not load fails every song with its reason.
+// Each song gets a synthesizer of its own with the sound set (empty for the default), on the job's
+// thread; a sound set that does not load fails every song with its reason.
 TBatchWork WavRenderWork(const std::string &soundSet);

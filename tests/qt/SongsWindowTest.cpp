@@ -7,6 +7,9 @@
 #include "RenderedSound.h"
 #include "SoundServer.h"
 #include "export/FileExport.h"
+#include "format/ImageReader.h"
+#include "play/OfflineRender.h"
+#include "play/Synthesizer.h"
 #include "qt/SongPlayer.h"
 
 #include <QDir>
@@ -295,6 +298,40 @@ TEST_F(SongsWindowTest, CancelLeavesNoHalfWrittenFile)
             std::istreambuf_iterator<char>(b), std::istreambuf_iterator<char>()));
     }
     EXPECT_EQ(files, result->Written);
+}
+
+// Render WAV…: each chosen song as kestro-play -o renders it alone, each with a synthesizer of its own.
+TEST_F(SongsWindowTest, RenderWavOfTheChosenRows)
+{
+    fs::copy_file(KESTRO_EXAMPLES "/demo.seq", dir.Path() / "demo.seq");
+    dir.Write("Z.SEQ", Song({'Z'}, 120, 4));
+    TempDir out;
+    window.LoadThroughDialog(QString::fromStdString((dir.Path() / "demo.seq").string()));
+    TSongsWindow *songs = OpenSongs();
+    ASSERT_NE(songs, nullptr);
+    QTest::keyClick(Table(songs), Qt::Key_A, Qt::ControlModifier);
+    std::optional<TBatchResult> result;
+    songs->SetOnFinished([&](const TBatchResult &done) { result = done; });
+    songs->WriteChosen(out.Path().string(), ".wav");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 120000));
+    EXPECT_EQ(result->Written, 2) << BatchSummary(*result);
+
+    for (const char *name : {"demo", "Z"}) {
+        SCOPED_TRACE(name);
+        const std::string song = (dir.Path() / name).string() + (name[0] == 'Z' ? ".SEQ" : ".seq");
+        auto image = std::make_unique<std::array<std::uint8_t, seqfile::kImageSize>>();
+        const seqfile::ImageRead read = seqfile::ReadImage(song, *image);
+        ASSERT_FALSE(read.Error);
+        auto synthesizer = Synthesizer::Load({});
+        ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Synthesizer>>(synthesizer));
+        const std::vector<std::uint8_t> expected
+            = RenderWav(*std::get<std::unique_ptr<Synthesizer>>(synthesizer),
+                SoundOfImage(*image, read.Length), {0, true});
+        std::ifstream in(out.Path() / (std::string(name) + ".wav"), std::ios::binary);
+        const std::vector<std::uint8_t> written(std::istreambuf_iterator<char>(in), {});
+        EXPECT_EQ(written.size(), expected.size());
+        EXPECT_TRUE(written == expected);
+    }
 }
 
 constexpr double kHeard = 100;
