@@ -300,7 +300,7 @@ TEST_F(SongsWindowTest, CancelLeavesNoHalfWrittenFile)
     EXPECT_EQ(files, result->Written);
 }
 
-// Render WAV…: each chosen song as kestro-play -o renders it alone, each with a synthesizer of its own.
+// Render WAV…: each chosen song as kestro-play -o renders it alone.
 TEST_F(SongsWindowTest, RenderWavOfTheChosenRows)
 {
     fs::copy_file(KESTRO_EXAMPLES "/demo.seq", dir.Path() / "demo.seq");
