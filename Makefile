@@ -64,7 +64,6 @@ bench: bench-build
 	QT_QPA_PLATFORM=offscreen build-bench/bench/kestro_bench_qt --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	build-bench/bench/kestro_bench_play
 	QT_QPA_PLATFORM=offscreen build-bench/bench/kestro_bench_play_qt
-	QT_QPA_PLATFORM=offscreen build-bench/bench/kestro_bench_songs --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	build-bench/bench/kestro_bench_startup
 
 # The benchmarks built, not run (CI builds them so that they keep building).

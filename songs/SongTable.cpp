@@ -224,7 +224,7 @@ void TSongTable::SetSelected(const std::vector<int> &shown)
     FSelected.clear();
     for (int row : shown) {
         if (row >= 0 && row < Count())
-            FSelected.push_back(Row(row).Entry.File);
+            FSelected.insert(Row(row).Entry.File);
     }
 }
 
@@ -232,8 +232,7 @@ std::vector<int> TSongTable::Selected() const
 {
     std::vector<int> shown;
     for (std::size_t i = 0; i < FShown.size(); ++i) {
-        if (std::find(FSelected.begin(), FSelected.end(), FRows[FShown[i]].Entry.File)
-            != FSelected.end())
+        if (FSelected.count(FRows[FShown[i]].Entry.File) > 0)
             shown.push_back(int(i));
     }
     return shown;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,6 @@ private:
     bool FAscending = true;
     std::string FFilter;
     std::string FCurrent; // a file; empty: the loaded file's row
-    std::vector<std::string> FSelected; // files
+    std::set<std::string> FSelected; // files
     std::string FLoaded;
 };
