@@ -227,7 +227,7 @@ void TFormView::OfferPianoRoll()
     connect(songs, &QShortcut::activated, this, &TFormView::ShowSongs);
     FListing->SetMenuExtension([this](QMenu &menu) {
         const bool playing = FPlayer->State() != TSongPlayer::TState::Stopped;
-        for (const TListMenuEntry &entry : SongMenu(*FSong, true, playing)) {
+        for (const TListMenuEntry &entry : SongMenu(*FSong, true, playing, true)) {
             QAction *action = AddMenuEntry(menu, entry);
             if (entry.Command == TListCommand::PianoRoll)
                 connect(action, &QAction::triggered, this, &TFormView::ShowPianoRoll);

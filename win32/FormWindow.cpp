@@ -320,7 +320,7 @@ void TFormWindow::Run(TListCommand command)
     case TListCommand::ExportMidi:
         ExportMidi();
         break;
-    case TListCommand::Songs: // the Songs window is the Qt view's for now
+    case TListCommand::Songs: // not offered: this view has no Songs window yet
     case TListCommand::PianoRoll:
     case TListCommand::Play:
     case TListCommand::Stop:
