@@ -1,6 +1,7 @@
 #include "BatchJob.h"
 
 #include "export/FileExport.h"
+#include "format/PathText.h"
 
 #include <atomic>
 #include <filesystem>
@@ -17,11 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path PathOf(const std::string &text)
-{
-    return fs::path(std::u8string(text.begin(), text.end()));
-}
+using seqfile::PathOf;
 
+// With '/' between the names on every system, as the catalogue gives its files.
 std::string TextOf(const fs::path &path)
 {
     const std::u8string text = path.generic_u8string();

@@ -1,8 +1,9 @@
 #include "SongTable.h"
 
+#include "format/PathText.h"
+
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <tuple>
 
 namespace {
@@ -43,16 +44,25 @@ bool Contains(std::string_view text, std::string_view part)
     }) != text.end();
 }
 
-// The name below the folder: the catalogue gives the folder's path before it.
-std::string NameBelow(const std::string &folder, const std::string &file)
+// A name with '/' between its parts on every system, as the catalogue gives its files.
+std::string Generic(const std::string &name)
 {
+    const std::u8string text = seqfile::PathOf(name).generic_u8string();
+    return std::string(text.begin(), text.end());
+}
+
+// The name below the folder: the catalogue gives the folder's path before it.
+std::string NameBelow(const std::string &givenFolder, const std::string &givenFile)
+{
+    const std::string folder = Generic(givenFolder);
+    const std::string file = Generic(givenFile);
     if (folder.empty() || file.size() <= folder.size()
         || file.compare(0, folder.size(), folder) != 0)
         return file;
     std::size_t start = folder.size();
-    while (start < file.size() && (file[start] == '/' || file[start] == '\\'))
+    while (start < file.size() && file[start] == '/')
         ++start;
-    if (start == folder.size() && folder.back() != '/' && folder.back() != '\\')
+    if (start == folder.size() && folder.back() != '/')
         return file;
     return file.substr(start);
 }
@@ -75,10 +85,8 @@ std::string SongsFolderFor(const std::string &loadedFile, const std::string &las
         if (file.empty())
             continue;
         // The system's own separators: '/' on Linux, either on Windows.
-        const std::filesystem::path parent
-            = std::filesystem::path(std::u8string(file.begin(), file.end())).parent_path();
-        const std::u8string text = parent.u8string();
-        return text.empty() ? "." : std::string(text.begin(), text.end());
+        const std::string parent = seqfile::NameOf(seqfile::PathOf(file).parent_path());
+        return parent.empty() ? "." : parent;
     }
     return ".";
 }

@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 #include "TestLoop.h"
 #include "export/FileExport.h"
+#include "format/PathText.h"
 
 #include <gtest/gtest.h>
 
@@ -36,16 +37,23 @@ Bytes Read(const fs::path &path)
 // What kestro-export -o writes for the song, for comparing.
 Bytes Exported(const std::string &song, const TempDir &scratch)
 {
-    const std::string out = (scratch.Path() / "expected.mid").string();
+    const std::string out = seqfile::NameOf(scratch.Path() / "expected.mid");
     EXPECT_FALSE(ExportFile(song, out).Error);
     return Read(out);
+}
+
+// As the batch names its outputs: UTF-8, '/' between the names on every system.
+std::string Generic(const fs::path &path)
+{
+    const std::u8string text = path.generic_u8string();
+    return std::string(text.begin(), text.end());
 }
 
 std::vector<std::string> Listed(const fs::path &folder)
 {
     std::vector<std::string> names;
     for (const auto &entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+        names.push_back(seqfile::NameOf(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -102,13 +110,13 @@ TEST(BatchJob, ExportsEachSongIntoTheFolder)
     const std::string one = in.Write("SONG0001.SEQ", Song(3));
     const std::string two = in.Write("曲 二.seq", Song(7));
     const std::string same = in.Write("sub/SONG0001.SEQ", Song(1));
-    const std::string missing = (in.Path() / "gone.seq").string();
+    const std::string missing = seqfile::NameOf(in.Path() / "gone.seq");
 
     TestLoop loop;
     JobRun run;
     TBatchJob job(loop.Poster());
-    job.Start(
-        {one, missing, two, same}, out.Path().string(), ".mid", MidiExportWork(), Recording(run));
+    job.Start({one, missing, two, same}, seqfile::NameOf(out.Path()), ".mid", MidiExportWork(),
+        Recording(run));
     ASSERT_TRUE(loop.RunUntil([&] { return run.Result.has_value(); }));
     EXPECT_FALSE(job.Running());
 
@@ -123,12 +131,12 @@ TEST(BatchJob, ExportsEachSongIntoTheFolder)
 
     EXPECT_EQ(Listed(out.Path()), (std::vector<std::string> {"SONG0001.mid", "曲 二.mid"}));
     EXPECT_EQ(Read(out.Path() / "SONG0001.mid"), Exported(one, scratch));
-    EXPECT_EQ(Read(out.Path() / "曲 二.mid"), Exported(two, scratch));
+    EXPECT_EQ(Read(out.Path() / seqfile::PathOf("曲 二.mid")), Exported(two, scratch));
 
     // n of N for each file in turn, then all done.
     ASSERT_FALSE(run.Progress.empty());
     EXPECT_EQ(run.Progress.front().Done, 0);
-    EXPECT_EQ(run.Progress.front().Writing, (out.Path() / "SONG0001.mid").string());
+    EXPECT_EQ(run.Progress.front().Writing, Generic(out.Path() / "SONG0001.mid"));
     EXPECT_EQ(run.Progress.back().Done, 4);
     EXPECT_EQ(run.Progress.back().Writing, "");
 }
@@ -161,7 +169,7 @@ TEST(BatchJob, CancelFinishesTheCurrentFileOnly)
     TestLoop loop;
     JobRun run;
     TBatchJob job(loop.Poster());
-    job.Start(songs, out.Path().string(), ".mid", gated, Recording(run));
+    job.Start(songs, seqfile::NameOf(out.Path()), ".mid", gated, Recording(run));
     {
         std::unique_lock hold(lock);
         changed.wait(hold, [&] { return started; });
@@ -187,7 +195,8 @@ TEST(BatchJob, UnwritableFolderFailsEachFileWithItsReason)
     TestLoop loop;
     JobRun run;
     TBatchJob job(loop.Poster());
-    job.Start({song}, (in.Path() / "no folder").string(), ".mid", MidiExportWork(), Recording(run));
+    job.Start(
+        {song}, seqfile::NameOf(in.Path() / "no folder"), ".mid", MidiExportWork(), Recording(run));
     ASSERT_TRUE(loop.RunUntil([&] { return run.Result.has_value(); }));
     EXPECT_EQ(run.Result->Written, 0);
     ASSERT_EQ(run.Result->Failures.size(), 1u);

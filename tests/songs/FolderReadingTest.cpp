@@ -2,6 +2,7 @@
 
 #include "TestFiles.h"
 #include "TestLoop.h"
+#include "format/PathText.h"
 #include "songs/SongTable.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,13 @@ Bytes NamedSong(const std::string &name, int notes)
     return SongFile(track, header);
 }
 
+// As the catalogue names a file: UTF-8, '/' between the names on every system.
+std::string Generic(const fs::path &path)
+{
+    const std::u8string text = path.generic_u8string();
+    return std::string(text.begin(), text.end());
+}
+
 std::vector<std::string> Files(const TSongTable &table)
 {
     std::vector<std::string> names;
@@ -42,16 +50,16 @@ TEST(FolderReading, RowsOfEveryFileBelowTheFolderThenDone)
     TempDir dir;
     dir.Write("SONG0001.SEQ", NamedSong("First", 3));
     dir.Write("SONG0002.SEQ", NamedSong("Second", 5));
-    fs::create_directory(dir.Path() / "カード");
+    fs::create_directory(dir.Path() / seqfile::PathOf("カード"));
     dir.Write("カード/曲 1.seq", NamedSong("Third", 1));
     dir.Write("empty.seq", {});
 
     TestLoop loop;
     TSongTable table;
-    table.SetFolder(dir.Path().string());
+    table.SetFolder(seqfile::NameOf(dir.Path()));
     bool done = false;
     TFolderReading reading(loop.Poster());
-    reading.Start(dir.Path().string(),
+    reading.Start(seqfile::NameOf(dir.Path()),
         {[&](std::vector<CatalogEntry> rows) { table.Add(std::move(rows)); },
             [&] { done = true; }});
     EXPECT_TRUE(reading.Reading());
@@ -72,7 +80,7 @@ TEST(FolderReading, MissingFolderEndsWithItsError)
     std::vector<CatalogEntry> rows;
     bool done = false;
     TFolderReading reading(loop.Poster());
-    reading.Start((dir.Path() / "gone").string(),
+    reading.Start(seqfile::NameOf(dir.Path() / "gone"),
         {[&](std::vector<CatalogEntry> batch) {
              rows.insert(rows.end(), batch.begin(), batch.end());
          },
@@ -95,7 +103,7 @@ TEST(FolderReading, RowsArriveInBatchesOnTheViewsThread)
     int batches = 0;
     bool done = false;
     TFolderReading reading(loop.Poster());
-    reading.Start(dir.Path().string(),
+    reading.Start(seqfile::NameOf(dir.Path()),
         {[&](std::vector<CatalogEntry> batch) {
              EXPECT_EQ(std::this_thread::get_id(), view);
              rows += int(batch.size());
@@ -127,13 +135,13 @@ TEST(FolderReading, NewFolderCancelsTheOldReading)
             [&] { ++doneCount; }};
     };
     TFolderReading reading(loop.Poster());
-    reading.Start(first.Path().string(), handlers());
+    reading.Start(seqfile::NameOf(first.Path()), handlers());
     // Some of the old folder read and waiting in the loop: none of it may reach the view now.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    reading.Start(second.Path().string(), handlers());
+    reading.Start(seqfile::NameOf(second.Path()), handlers());
     ASSERT_TRUE(loop.RunUntil([&] { return doneCount == 1; }));
     loop.RunFor(std::chrono::milliseconds(200));
-    EXPECT_EQ(seen, std::vector<std::string> {(second.Path() / "NEW.SEQ").string()});
+    EXPECT_EQ(seen, std::vector<std::string> {Generic(second.Path() / "NEW.SEQ")});
     EXPECT_EQ(doneCount, 1);
 }
 
@@ -146,7 +154,7 @@ TEST(FolderReading, EndingWhileReadingWaitsForTheThread)
     int rows = 0;
     {
         TFolderReading reading(loop.Poster());
-        reading.Start(dir.Path().string(),
+        reading.Start(seqfile::NameOf(dir.Path()),
             {[&](std::vector<CatalogEntry> batch) { rows += int(batch.size()); }, {}});
     }
     // Posted before the end, run after it: the rows go nowhere.
