@@ -7,6 +7,7 @@
 #include "PianoRollWindow.h"
 #include "QtPlatform.h"
 #include "SongPlayer.h"
+#include "SongsWindow.h"
 #include "WindowFont.h"
 #include "app/SongWindow.h"
 #include "ui/ComponentVisitor.h"
@@ -153,6 +154,7 @@ TFormView::TFormView(TForm &form, QWidget *parent)
 
 TFormView::~TFormView()
 {
+    delete FSongs; // its reading and its batch end first
     delete FPianoRoll; // it follows the list, which goes first otherwise; the sound stops
     delete FPlayer;
     FForm.SetObserver(nullptr);
@@ -230,12 +232,16 @@ void TFormView::OfferPianoRoll()
     FPlayer = new TSongPlayer(this);
     auto *roll = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
     connect(roll, &QShortcut::activated, this, &TFormView::ShowPianoRoll);
+    auto *songs = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(songs, &QShortcut::activated, this, &TFormView::ShowSongs);
     FListing->SetMenuExtension([this](QMenu &menu) {
         const bool playing = FPlayer->State() != TSongPlayer::TState::Stopped;
-        for (const TListMenuEntry &entry : SongMenu(*FSong, true, playing)) {
+        for (const TListMenuEntry &entry : SongMenu(*FSong, true, playing, true)) {
             QAction *action = AddMenuEntry(menu, entry);
             if (entry.Command == TListCommand::PianoRoll)
                 connect(action, &QAction::triggered, this, &TFormView::ShowPianoRoll);
+            else if (entry.Command == TListCommand::Songs)
+                connect(action, &QAction::triggered, this, &TFormView::ShowSongs);
             else if (entry.Command == TListCommand::ExportMidi)
                 connect(action, &QAction::triggered, this, &TFormView::ExportMidi);
             else if (entry.Command == TListCommand::Play)
@@ -287,6 +293,28 @@ void TFormView::ShowPianoRoll()
 TPianoRollWindow *TFormView::PianoRoll() const
 {
     return FPianoRoll;
+}
+
+void TFormView::ShowSongs()
+{
+    if (!FListing)
+        return;
+    const std::string folder = SongsFolderFor(
+        FSong->LoadedFile(), FDialogs.empty() ? std::string() : FDialogs.front()->FileName());
+    if (!FSongs) {
+        FSongs = new TSongsWindow(*this, *FSong, this);
+        FSongs->ShowFolder(folder);
+    } else if (!FSong->LoadedFile().empty() && FSongs->Table().Folder() != folder) {
+        FSongs->ShowFolder(folder);
+    }
+    FSongs->show();
+    FSongs->raise();
+    FSongs->activateWindow();
+}
+
+TSongsWindow *TFormView::Songs() const
+{
+    return FSongs;
 }
 
 void TFormView::ExportMidi()

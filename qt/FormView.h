@@ -17,6 +17,7 @@
 class TListBoxView;
 class TPianoRollWindow;
 class TSongPlayer;
+class TSongsWindow;
 class TSongWindow;
 class TRadioButtonView;
 class TOpenDialog;
@@ -41,6 +42,10 @@ public:
     void ShowPianoRoll();
     void ExportMidi();
     TPianoRollWindow *PianoRoll() const; // null while it is closed
+    // The Songs window of the loaded file's folder (or of the open dialog's last), opened or
+    // raised; null until first opened.
+    void ShowSongs();
+    TSongsWindow *Songs() const;
 
     // Playback of the loaded song, through the roll (opened for it): Play and Stop as its button.
     void Play();
@@ -79,5 +84,6 @@ private:
     std::vector<TOpenDialog *> FDialogs;
     TListBoxView *FListing = nullptr; // the view of the song's listing
     QPointer<TPianoRollWindow> FPianoRoll;
+    QPointer<TSongsWindow> FSongs;
     TSongPlayer *FPlayer = nullptr; // a child of the view
 };

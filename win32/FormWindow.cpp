@@ -309,6 +309,7 @@ void TFormWindow::Run(TListCommand command)
     case TListCommand::ExportMidi:
         ExportMidi();
         break;
+    case TListCommand::Songs: // not offered: this view has no Songs window yet
     case TListCommand::PianoRoll:
     case TListCommand::Play:
     case TListCommand::Stop:

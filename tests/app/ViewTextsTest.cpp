@@ -45,12 +45,16 @@ TEST(ViewTexts, MenuEntriesAndWhenTheyMayBeChosen)
     EXPECT_EQ(captions(ListMenu(*window->TrackList, true)), (Shown {"&Copy", "Copy &All"}));
     // A view without the piano roll: Export MIDI… opens the song's group of entries.
     EXPECT_EQ(captions(SongMenu(window.Form(), false)), (Shown {"| &Export MIDI\u2026"}));
+    // A view with the Songs window: Songs after the piano roll, or first of the group.
+    EXPECT_EQ(captions(SongMenu(window.Form(), false, std::nullopt, true)),
+        (Shown {"| &Songs", "&Export MIDI\u2026"}));
     // A view that plays the song: Play while nothing sounds, Stop while it does.
     EXPECT_EQ(captions(SongMenu(window.Form(), true, false)),
         (Shown {"| &Piano Roll", "&Export MIDI\u2026", "| Play", "Stop (disabled)"}));
-    EXPECT_EQ(captions(SongMenu(window.Form(), true, true)),
-        (Shown {"| &Piano Roll", "&Export MIDI\u2026", "| Play (disabled)", "Stop"}));
+    EXPECT_EQ(captions(SongMenu(window.Form(), true, true, true)),
+        (Shown {"| &Piano Roll", "&Songs", "&Export MIDI\u2026", "| Play (disabled)", "Stop"}));
     EXPECT_EQ(ListMenu(*window->TrackList, true)[0].Shortcut, "Ctrl+C");
+    EXPECT_EQ(SongMenu(window.Form(), false, std::nullopt, true)[0].Shortcut, "Ctrl+L");
 }
 
 TEST(ViewTexts, FontFacesFromTheDesignedOneToItsSubstitutes)

@@ -171,15 +171,15 @@ TEST_F(DemoList, ContextMenuCopiesTheSelectionOrTheWholeListing)
                 t.ClickLine(12, Qt::NoModifier, Qt::RightButton);
             },
             "Copy", Copied({1, 12}),
-            {{"Copy", true}, {"Copy All", true}, {kRoll, true}, {kExport, true}, {"Play", true},
-                {"Stop", false}}},
+            {{"Copy", true}, {"Copy All", true}, {kRoll, true}, {"Songs", true}, {kExport, true},
+                {"Play", true}, {"Stop", false}}},
         {"Copy All with one line selected", [](DemoList &t) { t.ClickLine(4); }, "Copy All",
             AllOfTrack1(),
-            {{"Copy", true}, {"Copy All", true}, {kRoll, true}, {kExport, true}, {"Play", true},
-                {"Stop", false}}},
+            {{"Copy", true}, {"Copy All", true}, {kRoll, true}, {"Songs", true}, {kExport, true},
+                {"Play", true}, {"Stop", false}}},
         {"Copy All with nothing selected", [](DemoList &) {}, "Copy All", AllOfTrack1(),
-            {{"Copy", false}, {"Copy All", true}, {kRoll, true}, {kExport, true}, {"Play", true},
-                {"Stop", false}}},
+            {{"Copy", false}, {"Copy All", true}, {kRoll, true}, {"Songs", true}, {kExport, true},
+                {"Play", true}, {"Stop", false}}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,9 +1,9 @@
 // What assistive technology is told while the piano roll changes: recorded in place of the
 // platform's bridge, with the bus listening.
+#include "AccessibilityEvents.h"
 #include "QtWindow.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -13,53 +13,6 @@
 namespace {
 
 const QString kDemo = QStringLiteral(KESTRO_EXAMPLES "/demo.seq");
-
-// Records what assistive technology is told, in place of the platform's bridge.
-class AccessibilityEvents
-{
-public:
-    struct Seen
-    {
-        QAccessible::Event Type;
-        QObject *Object; // null for an event of a note
-        QAccessible::Id Note; // the note's, for an event of a note
-        QString Name; // the note's name when the event came
-    };
-
-    AccessibilityEvents()
-    {
-        FPrevious = QAccessible::installUpdateHandler(&Record);
-        Events().clear();
-    }
-    ~AccessibilityEvents() { QAccessible::installUpdateHandler(FPrevious); }
-
-    static std::vector<Seen> &Events()
-    {
-        static std::vector<Seen> events;
-        return events;
-    }
-    // The events of a type, of one object or, by default, of notes.
-    static std::vector<Seen> Of(QAccessible::Event type, QObject *object = nullptr)
-    {
-        std::vector<Seen> found;
-        for (const Seen &seen : Events()) {
-            if (seen.Type == type && seen.Object == object)
-                found.push_back(seen);
-        }
-        return found;
-    }
-
-private:
-    static void Record(QAccessibleEvent *event)
-    {
-        QAccessibleInterface *iface = event->accessibleInterface();
-        const bool note = iface && !event->object();
-        Events().push_back({event->type(), event->object(), note ? event->uniqueId() : 0,
-            note ? iface->text(QAccessible::Name) : QString()});
-    }
-
-    QAccessible::UpdateHandler FPrevious = nullptr;
-};
 
 // Another track: the notes a client was given are destroyed for it and the set of children is
 // announced as new, as an item view announces a reset; selections and the title are told too.

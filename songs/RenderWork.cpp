@@ -1,0 +1,28 @@
+#include "RenderWork.h"
+
+#include "play/FileRender.h"
+#include "play/Synthesizer.h"
+
+#include <memory>
+#include <optional>
+#include <variant>
+
+TBatchWork WavRenderWork(const std::string &soundSet)
+{
+    // The sound set is read once, when the first song needs it; each song then gets a synthesizer
+    // of its own loaded from it (one that has played a song before does not render the next one
+    // to the same bytes as kestro-play -o, even after its reset).
+    auto read = std::make_shared<
+        std::optional<std::variant<std::shared_ptr<const SoundSetFile>, PlayError>>>();
+    return [soundSet, read](
+               const std::string &file, const std::string &output) -> std::optional<std::string> {
+        if (!*read)
+            *read = Synthesizer::Read(soundSet);
+        if (const auto *error = std::get_if<PlayError>(&**read))
+            return error->Name.empty() ? error->Reason : error->Name + ": " + error->Reason;
+        const SoundSetFile &sounds = *std::get<std::shared_ptr<const SoundSetFile>>(**read);
+        if (const std::optional<WriteError> error = RenderFile(sounds, {file, output, 0, 1}))
+            return error->Name == output ? error->Reason : error->Name + ": " + error->Reason;
+        return std::nullopt;
+    };
+}
