@@ -3,29 +3,10 @@
 #include "archive/BatchNames.h"
 #include "archive/BatchRun.h"
 #include "export/FileExport.h"
+#include "options/PrintableName.h"
 #include "system/Terminal.h"
 #include "tools/common/BatchProgress.h"
-#include "options/PrintableName.h"
 #include "tools/common/ToolText.h"
-
-bool TakeExportFiles(std::vector<std::string> files, ExportOptions &options, std::string &error)
-{
-    if (files.empty()) {
-        error = "no FILE given";
-        return false;
-    }
-    if (options.Output && options.Folder) {
-        error = "-o and -d do not go together";
-        return false;
-    }
-    if (options.Output && files.size() > 1) {
-        error = "-o goes with one FILE only";
-        return false;
-    }
-    options.File = files.front();
-    options.Files = std::move(files);
-    return true;
-}
 
 int RunExportBatch(const ExportOptions &options, std::FILE *err)
 {

@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-// Takes the FILEs of the command line into `options`; false with the reason on a usage error (none,
-// or -o with more than one, or -o with -d).
-bool TakeExportFiles(std::vector<std::string> files, ExportOptions &options, std::string &error);
-
 // Exports every file of options.Files, each as RunExport would alone, and reports to `err`, with a
 // progress count when `err` is a terminal. Returns the exit status: 0 when every file was written,
 // 1 when any failed, 2 (before anything is written) when two files would be written to one name.

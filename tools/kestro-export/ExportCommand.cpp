@@ -4,7 +4,7 @@
 #include "export/FileExport.h"
 #include "format/Header.h"
 #include "options/PrintableName.h"
-#include "tools/common/ToolText.h"
+#include "tools/common/OutputsLine.h"
 
 namespace {
 
@@ -49,22 +49,13 @@ std::string HowFound(const SongExport &song, bool overridden)
 std::optional<std::string> ParseExportArguments(
     int argc, const char *const *argv, ExportOptions &options)
 {
-    const std::vector<TOption> rows = WithQuestions(
+    return ParseOutputsLine(argc, argv,
         {
             NumberOption("--ppqn", 1, seqfile::kMaxResolution, options.TicksPerQuarter,
                 "--ppqn needs a number from 1 to 32767"),
             FlagOption("--verbose", options.Verbose),
-            TextOption("-o", options.Output, "-o needs a file name"),
-            TextOption("-d", options.Folder, "-d needs a folder name"),
         },
-        options.Questions);
-    TParsedLine line = ParseOptions(argc, argv, {.Options = rows});
-    if (line.Error || line.Asked)
-        return line.Error;
-    std::string error;
-    if (!TakeExportFiles(std::move(line.Files), options, error))
-        return error;
-    return std::nullopt;
+        options, TManyFiles::Beside);
 }
 
 std::string ExportHelp()

@@ -12,6 +12,7 @@
 #include "play/PlayPosition.h"
 #include "play/Synthesizer.h"
 #include "play/WavFile.h"
+#include "tools/common/OutputsLine.h"
 #include "tools/common/ToolText.h"
 
 #include <array>
@@ -95,23 +96,14 @@ std::unique_ptr<Synthesizer> LoadSynthesizer(const PlayOptions &options, std::FI
 std::optional<std::string> ParsePlayArguments(
     int argc, const char *const *argv, PlayOptions &options)
 {
-    const std::vector<TOption> rows = WithQuestions(
+    return ParseOutputsLine(argc, argv,
         {
             SoundSetOption(options.SoundSet),
             NumberOption("--track", 1, 8, options.Track, "--track needs a number from 1 to 8"),
             NumberOption(
                 "--from", 1, kMaxBar, options.FromBar, "--from needs a measure number from 1"),
-            TextOption("-o", options.Output, "-o needs a file name"),
-            TextOption("-d", options.Folder, "-d needs a folder name"),
         },
-        options.Questions);
-    TParsedLine line = ParseOptions(argc, argv, {.Options = rows});
-    if (line.Error || line.Asked)
-        return line.Error;
-    std::string error;
-    if (!TakePlayFiles(std::move(line.Files), options, error))
-        return error;
-    return std::nullopt;
+        options, TManyFiles::IntoFolderOnly);
 }
 
 std::string PlayHelp()
@@ -120,14 +112,36 @@ std::string PlayHelp()
         + OptionLines() + "\n";
 }
 
+namespace {
+
+// The song of options.File and a synthesizer with the sound set: both, or neither once `err` has
+// been told why.
+struct TPrepared
+{
+    SongSound Sound;
+    std::unique_ptr<Synthesizer> Synth;
+};
+
+std::optional<TPrepared> Prepare(const PlayOptions &options, std::FILE *err)
+{
+    std::optional<SongSound> sound = ReadSound(options, err);
+    if (!sound)
+        return std::nullopt;
+    std::unique_ptr<Synthesizer> synthesizer = LoadSynthesizer(options, err);
+    if (!synthesizer)
+        return std::nullopt;
+    return TPrepared {std::move(*sound), std::move(synthesizer)};
+}
+
+} // namespace
+
 int RunRender(const PlayOptions &options, std::FILE *err)
 {
-    const std::optional<SongSound> sound = ReadSound(options, err);
-    if (!sound)
+    const std::optional<TPrepared> prepared = Prepare(options, err);
+    if (!prepared)
         return 1;
-    const std::unique_ptr<Synthesizer> synthesizer = LoadSynthesizer(options, err);
-    if (!synthesizer)
-        return 1;
+    const SongSound *sound = &prepared->Sound;
+    Synthesizer *synthesizer = prepared->Synth.get();
     const std::optional<WriteError> error = RenderToWav(
         *synthesizer, *sound, BarStart(*sound, options.FromBar), *options.Output, options.File);
     if (error) {
@@ -139,12 +153,11 @@ int RunRender(const PlayOptions &options, std::FILE *err)
 
 int RunPlay(const PlayOptions &options, std::FILE *err)
 {
-    const std::optional<SongSound> sound = ReadSound(options, err);
-    if (!sound)
+    const std::optional<TPrepared> prepared = Prepare(options, err);
+    if (!prepared)
         return 1;
-    const std::unique_ptr<Synthesizer> synthesizer = LoadSynthesizer(options, err);
-    if (!synthesizer)
-        return 1;
+    const SongSound *sound = &prepared->Sound;
+    Synthesizer *synthesizer = prepared->Synth.get();
     const std::int64_t from = BarStart(*sound, options.FromBar);
     if (from > sound->EndTick)
         return 0; // nothing left to hear

@@ -2,32 +2,13 @@
 
 #include "archive/BatchNames.h"
 #include "archive/BatchRun.h"
+#include "options/PrintableName.h"
 #include "play/FileRender.h"
 #include "system/Terminal.h"
 #include "tools/common/BatchProgress.h"
-#include "options/PrintableName.h"
 #include "tools/common/ToolText.h"
 
 #include <variant>
-
-bool TakePlayFiles(std::vector<std::string> files, PlayOptions &options, std::string &error)
-{
-    if (files.empty()) {
-        error = "no FILE given";
-        return false;
-    }
-    if (options.Output && options.Folder) {
-        error = "-o and -d do not go together";
-        return false;
-    }
-    if (!options.Folder && files.size() > 1) {
-        error = "one FILE only";
-        return false;
-    }
-    options.File = files.front();
-    options.Files = std::move(files);
-    return true;
-}
 
 int RunRenderBatch(const PlayOptions &options, std::FILE *err)
 {

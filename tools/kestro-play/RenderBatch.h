@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-// Takes the FILEs of the command line into `options`; false with the reason on a usage error (none;
-// more than one without -d; -o with -d).
-bool TakePlayFiles(std::vector<std::string> files, PlayOptions &options, std::string &error);
-
 // Renders every file of options.Files into options.Folder, each byte for byte as RunRender would
 // alone, and reports to `err` in the order of the files, with a progress count when `err` is a
 // terminal. Returns the exit status: 0 when every file was written, 1 when any failed or the sound
