@@ -36,17 +36,19 @@ std::string SystemWords()
 std::optional<WriteError> WriteFileInPlace(
     const std::string &path, const std::string &input, std::span<const std::uint8_t> bytes)
 {
-    const sys::Target target = sys::LookAt(path, input);
+    // Through a link, the file it leads to is written; the link stays.
+    const std::string name = sys::FinalName(path);
+    const sys::Target target = sys::LookAt(name, input);
     if (std::optional<WriteError> refused = Refusal(target, path))
         return refused;
     if (target.Kind == sys::Holds::Other) {
-        if (std::optional<std::string> reason = sys::WriteDirectly(path, bytes))
+        if (std::optional<std::string> reason = sys::WriteDirectly(name, bytes))
             return WriteError {path, *reason};
         return std::nullopt;
     }
     sys::HiddenFile file;
     std::string reason;
-    if (!file.Create(path, reason) || !file.Write(bytes, reason) || !file.Commit(reason))
+    if (!file.Create(name, reason) || !file.Write(bytes, reason) || !file.Commit(reason))
         return WriteError {path, reason};
     return std::nullopt;
 }
@@ -67,7 +69,8 @@ std::optional<WriteError> OutputStream::Open(const std::string &path, const std:
     FPath = path;
     sys::Target target;
     if (path != "-") {
-        target = sys::LookAt(path, input);
+        FName = sys::FinalName(path);
+        target = sys::LookAt(FName, input);
         if (std::optional<WriteError> refused = Refusal(target, path))
             return refused;
     }
@@ -80,7 +83,7 @@ std::optional<WriteError> OutputStream::Open(const std::string &path, const std:
         return std::nullopt;
     }
     std::string reason;
-    if (!FFile.Create(path, reason))
+    if (!FFile.Create(FName, reason))
         return Failed(reason);
     return std::nullopt;
 }
@@ -126,7 +129,7 @@ std::optional<WriteError> OutputStream::Finish()
     if (std::fflush(FSpool) != 0 || std::fseek(FSpool, 0, SEEK_SET) != 0)
         return Failed("Cannot read a temporary file: " + SystemWords());
     sys::DirectFile target;
-    if (FPath != "-" && !target.Open(FPath, reason))
+    if (FPath != "-" && !target.Open(FName, reason))
         return Failed(reason);
     std::array<std::uint8_t, 1 << 16> piece {};
     for (;;) {

@@ -48,7 +48,8 @@ public:
 private:
     std::optional<WriteError> Failed(const std::string &reason) const;
 
-    std::string FPath;
+    std::string FPath; // as given, for errors
+    std::string FName; // the file written: FPath's, or where its links lead
     sys::HiddenFile FFile;
     std::FILE *FSpool = nullptr; // for standard output, a device or a FIFO
 };

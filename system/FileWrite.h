@@ -19,6 +19,11 @@ struct Target
     bool IsInput = false; // the file `input`, under this name or another
 };
 
+// The name a file is written under when `path` names it through symbolic links: the last name of
+// the chain that exists, so that writing replaces the file the link leads to and leaves the link
+// a link. A name that is no link is its own.
+std::string FinalName(const std::string &path);
+
 // What `path` holds, and whether it is the file `input`.
 Target LookAt(const std::string &path, const std::string &input);
 

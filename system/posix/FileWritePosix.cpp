@@ -50,6 +50,39 @@ mode_t CreationMask()
 
 } // namespace
 
+std::string FinalName(const std::string &path)
+{
+    // As many links as the system follows in a name before it gives up (ELOOP).
+    constexpr int kMostLinks = 40;
+    std::string name = path;
+    for (int link = 0; link < kMostLinks; ++link) {
+        struct stat info
+        {
+        };
+        if (lstat(name.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return name;
+        std::string target(std::size_t(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+        const ssize_t length = readlink(name.c_str(), target.data(), target.size());
+        if (length < 0 || std::size_t(length) >= target.size())
+            return name;
+        target.resize(std::size_t(length));
+        if (target.empty() || target[0] != '/') {
+            const std::size_t slash = name.rfind('/');
+            target
+                = (slash == std::string::npos ? std::string() : name.substr(0, slash + 1)) + target;
+        }
+        struct stat next
+        {
+        };
+        // A link that leads nowhere, or to what is no name of the file system (a pipe's
+        // "pipe:[…]" under /proc), is written as the link's own name says.
+        if (lstat(target.c_str(), &next) != 0)
+            return name;
+        name = target;
+    }
+    return path;
+}
+
 Target LookAt(const std::string &path, const std::string &input)
 {
     Target found;

@@ -36,6 +36,12 @@ bool IsDevice(const std::wstring &name)
 
 } // namespace
 
+// Links are rare on Windows and made only with privileges: a name is written as it stands.
+std::string FinalName(const std::string &path)
+{
+    return path;
+}
+
 Target LookAt(const std::string &path, const std::string &input)
 {
     Target found;

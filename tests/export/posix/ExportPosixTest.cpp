@@ -101,6 +101,53 @@ TEST(ExportCommand, WritesIntoAFifo)
     EXPECT_EQ(Names(dir.Path()), (std::vector<std::string> {"pipe", "song.seq"}));
 }
 
+// An output named through symbolic links: the file the links lead to gets the export, and every
+// link stays a link (a link replaced by a file would change the user's folder, and /dev/stdout as
+// root).
+TEST(ExportCommand, WritesThroughLinksAndLeavesThemLinks)
+{
+    struct Case
+    {
+        const char *Name;
+        std::vector<std::pair<std::string, std::string>> Links; // {link, what it says}
+        std::string Output; // the name given to -o
+        std::string Written; // the file that must hold the export
+    };
+    const Case cases[] = {
+        {"a link to a file in another folder", {{"link.mid", "out/real.mid"}}, "link.mid",
+            "out/real.mid"},
+        {"a chain of two links", {{"first.mid", "second.mid"}, {"second.mid", "out/real.mid"}},
+            "first.mid", "out/real.mid"},
+        {"a link inside a folder, relative to it", {{"out/link.mid", "real.mid"}}, "out/link.mid",
+            "out/real.mid"},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.Name);
+        TempDir dir;
+        const std::string file = dir.Write("song.seq", NoteFile());
+        std::filesystem::create_directory(dir.Path() / "out");
+        dir.Write("out/real.mid", Bytes {'o', 'l', 'd'});
+        for (const auto &[link, target] : row.Links)
+            ASSERT_EQ(symlink(target.c_str(), (dir.Path() / link).c_str()), 0);
+
+        const ExportProcess::Run run = Export({"-o", (dir.Path() / row.Output).string(), file});
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(ReadAll((dir.Path() / row.Written).string()), Export({"-o", "-", file}).Out);
+        for (const auto &[link, target] : row.Links) {
+            struct stat info
+            {
+            };
+            ASSERT_EQ(lstat((dir.Path() / link).c_str(), &info), 0);
+            EXPECT_TRUE(S_ISLNK(info.st_mode)) << link;
+        }
+        // Nothing hidden is left beside either name.
+        for (const std::string &name : Names(dir.Path() / "out"))
+            EXPECT_NE(name[0], '.') << name;
+        for (const std::string &name : Names(dir.Path()))
+            EXPECT_NE(name[0], '.') << name;
+    }
+}
+
 TEST(ExportCommand, NameWithControlCharactersInTheMessage)
 {
     TempDir dir;
