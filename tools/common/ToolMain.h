@@ -2,8 +2,8 @@
 // read from its table, a usage error or a question answered, and only then its work.
 #pragma once
 
-#include "system/Console.h"
 #include "ToolText.h"
+#include "system/Console.h"
 
 #include <optional>
 #include <string>
