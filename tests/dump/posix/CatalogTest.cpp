@@ -10,8 +10,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -154,6 +156,10 @@ std::size_t BytesRead(pid_t process)
 // first line, the program stops on the full pipe having read a part of the folder only.
 TEST(Catalog, StreamsEachEntryAsItsFileIsRead)
 {
+    // Under valgrind the kernel's count holds valgrind's own reading of the program, megabytes.
+    if (const char *preload = std::getenv("LD_PRELOAD");
+        preload && std::string_view(preload).find("vgpreload") != std::string_view::npos)
+        GTEST_SKIP() << "the count of bytes read is valgrind's under valgrind";
     TempDir dir;
     constexpr int kFiles = 2000;
     const Bytes song = ArchiveFolder::Song("STREAM", 120, 3, 40);
