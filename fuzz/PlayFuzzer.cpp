@@ -87,8 +87,9 @@ void CheckSound(const SongSound &sound, const SongSound &timing)
     Check(sound.EndTick >= 0 && sound.MeasureTicks > 0 && sound.QuarterMicroseconds > 0,
         "an end, a measure and a tempo");
     Check(timing.TickScale == sound.TickScale && timing.EndTick == sound.EndTick
-            && timing.Division == sound.Division && timing.Tracks == sound.Tracks
-            && timing.Smf.empty(),
+            && timing.Division == sound.Division
+            && timing.QuarterMicroseconds == sound.QuarterMicroseconds
+            && timing.MeasureTicks == sound.MeasureTicks && timing.Smf.empty(),
         "the timing alone is the timing of the song played");
     Check(sound.Smf.size() >= 14 && std::memcmp(sound.Smf.data(), "MThd", 4) == 0, "a MIDI file");
     // The last measure's number and start go back and forth (a measure shorter than a tick
