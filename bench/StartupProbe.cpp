@@ -2,11 +2,19 @@
 // start-up as the program; given a file, it ends when the file's listing is painted), or, built
 // with KESTRO_EMPTY_WINDOW, an empty Qt window, or, built with KESTRO_ONE_LABEL, a Qt window that
 // draws one line of Japanese text in the viewer's font.
+//
+// With KESTRO_STARTUP_MARKS naming a file, it appends the steady clock's time (nanoseconds, the
+// clock every process shares) at main, after QApplication, when the window is shown, after its
+// first paint and after the listing's, so that the start-up pair can say where the time goes.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #if defined(KESTRO_ONE_LABEL)
 #include <QLabel>
@@ -21,6 +29,26 @@
 
 namespace {
 
+std::FILE *MarksFile()
+{
+    static std::FILE *file = [] {
+        const char *name = std::getenv("KESTRO_STARTUP_MARKS");
+        return name ? std::fopen(name, "a") : nullptr;
+    }();
+    return file;
+}
+
+void Mark(const char *name)
+{
+    if (std::FILE *file = MarksFile()) {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::fprintf(file, "%s %lld\n", name,
+            static_cast<long long>(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::fflush(file);
+    }
+}
+
 class FirstPaint : public QObject
 {
 public:
@@ -30,6 +58,11 @@ public:
 
     bool eventFilter(QObject *object, QEvent *event) override
     {
+        if (event->type() == QEvent::Show && !FShown && object->isWidgetType()
+            && static_cast<QWidget *>(object)->isWindow()) {
+            FShown = true;
+            Mark("shown");
+        }
         if (event->type() != QEvent::Paint || FSeen)
             return false;
         auto *widget = qobject_cast<QWidget *>(object);
@@ -45,12 +78,16 @@ public:
             return false;
         }
         FSeen = true;
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QTimer::singleShot(0, qApp, [this] {
+            Mark(FUntilListed ? "listed" : "painted");
+            QCoreApplication::quit();
+        });
         return false;
     }
 
 private:
     bool FUntilListed;
+    bool FShown = false;
     bool FSeen = false;
 };
 
@@ -58,8 +95,10 @@ private:
 
 int main(int argc, char *argv[])
 {
+    Mark("main");
     int qtArgc = 1;
     QApplication qtApplication(qtArgc, argv);
+    Mark("application");
     FirstPaint firstPaint(argc > 1);
     qtApplication.installEventFilter(&firstPaint);
 #if defined(KESTRO_EMPTY_WINDOW)
