@@ -3,10 +3,10 @@
 // set loaded, through a sound server of the benchmark's own.
 #include "Fixtures.h"
 #include "SoundServer.h"
-#include "play/LivePlayer.h"
-#include "play/OfflineRender.h"
 #include "play/SongSound.h"
-#include "play/Synthesizer.h"
+#include "sound/LivePlayer.h"
+#include "sound/OfflineRender.h"
+#include "sound/Synthesizer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,10 +5,10 @@
 // and the bytes written are a WAV file whose sizes tell what follows its header.
 #include "export/SongExport.h"
 #include "format/Limits.h"
-#include "play/OfflineRender.h"
 #include "play/PlayPosition.h"
 #include "play/SongSound.h"
-#include "play/Synthesizer.h"
+#include "sound/OfflineRender.h"
+#include "sound/Synthesizer.h"
 
 #include <algorithm>
 #include <array>

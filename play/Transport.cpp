@@ -5,6 +5,20 @@
 #include <algorithm>
 #include <span>
 
+namespace {
+
+// The sound's module is opened here, on the loading thread, the first time: "Loading sounds…"
+// covers it.
+SoundSetLoad LoadSounds(const std::string &soundSet, const std::string &defaultSet)
+{
+    auto engine = TheSoundEngine();
+    if (auto *error = std::get_if<PlayError>(&engine))
+        return std::move(*error);
+    return std::get<const SoundEngine *>(engine)->Live(soundSet, defaultSet);
+}
+
+} // namespace
+
 Transport::Transport(TPoster poster)
     : FPoster(std::move(poster))
 { }
@@ -71,7 +85,7 @@ void Transport::Play()
         FStart = 0;
     FPlayedFrom = FStart;
     FFrom = FStart;
-    if (FSynthesizer && FLoadedSet == SoundSetFile()) {
+    if (FPlayer && FLoadedSet == SoundSetFile()) {
         StartPlaying();
         return;
     }
@@ -186,7 +200,6 @@ void Transport::StartLoading()
     if (FLoading && FLoadedSet == SoundSetFile())
         return; // the one under way is the one wanted
     FPlayer.reset();
-    FSynthesizer.reset();
     FLoadedSet = SoundSetFile();
     FLoading = true;
     const std::uint64_t load = ++FLoads;
@@ -194,7 +207,7 @@ void Transport::StartLoading()
     loader.Thread
         = std::thread([this, &result = loader.Result, set = FSoundSet, defaultSet = FDefaultSet,
                           load, alive = std::weak_ptr<char>(FAlive)] {
-              result = Synthesizer::Load(set, defaultSet);
+              result = LoadSounds(set, defaultSet);
               FPoster([this, alive, load] {
                   if (alive.lock())
                       Loaded(load);
@@ -222,8 +235,7 @@ void Transport::Loaded(std::uint64_t load)
         SetStatus({TransportStatus::TKind::Failed, failed, {}});
         return;
     }
-    FSynthesizer = std::move(std::get<std::unique_ptr<Synthesizer>>(result));
-    FPlayer = std::make_unique<LivePlayer>(*FSynthesizer);
+    FPlayer = std::move(std::get<std::unique_ptr<LiveSound>>(result));
     if (FState == TState::Loading)
         StartPlaying();
 }

@@ -5,11 +5,11 @@
 // event loop (the poster it hands over). No toolkit.
 #pragma once
 
-#include "LivePlayer.h"
 #include "PlayError.h"
 #include "SongSound.h"
-#include "Synthesizer.h"
+#include "SoundEngine.h"
 #include "format/Timeline.h"
+#include "options/DefaultSoundSet.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,7 +22,7 @@
 #include <vector>
 
 // A sound set loaded, or why not: what a load on its own thread hands back.
-using SoundSetLoad = std::variant<std::unique_ptr<Synthesizer>, PlayError>;
+using SoundSetLoad = std::variant<std::unique_ptr<LiveSound>, PlayError>;
 
 // What the window lists now.
 struct TransportListing
@@ -160,9 +160,8 @@ private:
 
     std::string FSoundSet;
     std::string FDefaultSet = kDefaultSoundSet;
-    std::unique_ptr<Synthesizer> FSynthesizer; // loaded from FLoadedSet
     std::string FLoadedSet;
-    std::unique_ptr<LivePlayer> FPlayer;
+    std::unique_ptr<LiveSound> FPlayer; // the synthesizer loaded from FLoadedSet and its output
     // The loads under way by number; a newer choice leaves an older load to end on its own.
     std::map<std::uint64_t, TLoad> FLoaders;
     std::uint64_t FLoads = 0; // the number of the last load begun

@@ -30,6 +30,8 @@ QString PlayErrorText(const PlayError &error)
         return QObject::tr("No sound output: %1").arg(reason);
     case PlayError::TKind::Refused:
         return QObject::tr("The song does not play: %1").arg(reason);
+    case PlayError::TKind::NoSound:
+        return QString::fromUtf8(kNoSoundText) + reason;
     case PlayError::TKind::TooLong:
         break;
     }

@@ -1,7 +1,6 @@
 #include "RenderWork.h"
 
-#include "play/FileRender.h"
-#include "play/Synthesizer.h"
+#include "play/SoundEngine.h"
 
 #include <memory>
 #include <optional>
@@ -11,17 +10,25 @@ TBatchWork WavRenderWork(const std::string &soundSet)
 {
     // The sound set is read once, when the first song needs it; each song then gets a synthesizer
     // of its own loaded from it (one that has played a song before does not render the next one
-    // to the same bytes as kestro-play -o, even after its reset).
+    // to the same bytes as kestro-play -o, even after its reset). The sound's module is opened
+    // then too.
     auto read = std::make_shared<
-        std::optional<std::variant<std::shared_ptr<const SoundSetFile>, PlayError>>>();
+        std::optional<std::variant<std::shared_ptr<const SoundSetRenders>, PlayError>>>();
     return [soundSet, read](
                const std::string &file, const std::string &output) -> std::optional<std::string> {
-        if (!*read)
-            *read = Synthesizer::Read(soundSet);
+        if (!*read) {
+            auto engine = TheSoundEngine();
+            if (auto *error = std::get_if<PlayError>(&engine))
+                *read = std::move(*error);
+            else
+                *read = std::get<const SoundEngine *>(engine)->Renders(soundSet);
+        }
         if (const auto *error = std::get_if<PlayError>(&**read))
-            return error->Name.empty() ? error->Reason : error->Name + ": " + error->Reason;
-        const SoundSetFile &sounds = *std::get<std::shared_ptr<const SoundSetFile>>(**read);
-        if (const std::optional<WriteError> error = RenderFile(sounds, {file, output, 0, 1}))
+            return error->Name.empty() || error->Kind == PlayError::TKind::NoSound
+                ? error->Reason
+                : error->Name + ": " + error->Reason;
+        const SoundSetRenders &sounds = *std::get<std::shared_ptr<const SoundSetRenders>>(**read);
+        if (const std::optional<WriteError> error = sounds.Render({file, output, 0, 1}))
             return error->Name == output ? error->Reason : error->Name + ": " + error->Reason;
         return std::nullopt;
     };

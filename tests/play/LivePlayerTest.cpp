@@ -1,8 +1,8 @@
 // The live player's own errors, without a sound server: a MIDI file FluidSynth's player does not
 // take, and a seek with nothing started.
-#include "play/LivePlayer.h"
+#include "sound/LivePlayer.h"
 
-#include "play/Synthesizer.h"
+#include "sound/Synthesizer.h"
 
 #include <gtest/gtest.h>
 

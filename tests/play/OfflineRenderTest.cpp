@@ -2,7 +2,7 @@
 // songs: each note starts at the time the timeline gives, silence before the first note and after
 // the last one has died away, and the very sound that FluidSynth's own command line renders of
 // the MIDI file played, which is kestro-export's file on a finer grid of ticks.
-#include "play/OfflineRender.h"
+#include "sound/OfflineRender.h"
 
 #include "ProgramRun.h"
 #include "RenderedSound.h"
@@ -13,7 +13,7 @@
 #include "format/ImageReader.h"
 #include "format/TrackSplit.h"
 #include "play/SongSound.h"
-#include "play/Synthesizer.h"
+#include "sound/Synthesizer.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "ProgramRun.h"
 #include "RenderedSound.h"
 #include "TestFiles.h"
-#include "play/Synthesizer.h"
+#include "sound/Synthesizer.h"
 
 #include <gtest/gtest.h>
 

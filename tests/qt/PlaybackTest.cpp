@@ -6,10 +6,10 @@
 #include "SoundServer.h"
 #include "format/Timeline.h"
 #include "play/PlayPosition.h"
-#include "play/Synthesizer.h"
 #include "qt/ListBoxView.h"
 #include "qt/PianoRollWindow.h"
 #include "qt/SongPlayer.h"
+#include "sound/Synthesizer.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -8,10 +8,10 @@
 #include "SoundServer.h"
 #include "export/FileExport.h"
 #include "format/ImageReader.h"
-#include "play/FileRender.h"
-#include "play/OfflineRender.h"
-#include "play/Synthesizer.h"
 #include "qt/SongPlayer.h"
+#include "sound/FileRender.h"
+#include "sound/OfflineRender.h"
+#include "sound/Synthesizer.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -3,7 +3,7 @@
 #include "archive/BatchNames.h"
 #include "archive/BatchRun.h"
 #include "options/PrintableName.h"
-#include "play/FileRender.h"
+#include "sound/FileRender.h"
 #include "system/Terminal.h"
 #include "tools/common/BatchProgress.h"
 #include "tools/common/ToolText.h"

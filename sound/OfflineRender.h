@@ -2,8 +2,8 @@
 // player's clock is the sound rendered, in periods of 64 frames.
 #pragma once
 
-#include "PlayError.h"
-#include "SongSound.h"
+#include "play/PlayError.h"
+#include "play/SongSound.h"
 
 #include <cstdint>
 #include <functional>

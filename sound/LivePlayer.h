@@ -3,8 +3,8 @@
 // thread has reached. No call waits for the sound.
 #pragma once
 
-#include "PlayError.h"
-#include "SongSound.h"
+#include "play/PlayError.h"
+#include "play/SongSound.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,8 +2,8 @@
 // play through. Loading a large set takes a while (FluidR3 is 140 MB): do it off a GUI's thread.
 #pragma once
 
-#include "PlayError.h"
 #include "options/DefaultSoundSet.h"
+#include "play/PlayError.h"
 
 #include <memory>
 #include <string>

@@ -2,21 +2,14 @@
 // what a batch runs on each of its threads, byte for byte what kestro-play -o writes for the file.
 #pragma once
 
-#include "SongSound.h"
 #include "Synthesizer.h"
 #include "export/OutputFile.h"
+#include "play/SongSound.h"
+#include "play/SoundEngine.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-
-struct FileRenderRequest
-{
-    std::string File;
-    std::string Output; // the WAV file, written as WriteFileInPlace writes
-    int Track = 0; // 1..8: that track alone (beside the tempo); 0 for every track
-    int FromBar = 1;
-};
 
 // Renders `sound` from `fromTick` into the WAV file `output` as it is made, written as
 // WriteFileInPlace writes (never over `input`, the song's file; standard output for "-"). A render

@@ -1,10 +1,10 @@
 #include "FileRender.h"
 
 #include "OfflineRender.h"
-#include "PlayPosition.h"
-#include "SongSound.h"
 #include "WavFile.h"
 #include "format/ImageReader.h"
+#include "play/PlayPosition.h"
+#include "play/SongSound.h"
 
 #include <array>
 #include <memory>
