@@ -14,3 +14,20 @@ dpkg-deb --contents "$deb" | awk '{ print $6 }' | sed 's|^\./|/|; s|/$||' | grep
     | sort > build-package/contents.txt
 diff -u .ci/package-contents.txt build-package/contents.txt
 echo "package: contents as expected"
+
+# The viewer starts without FluidSynth and the libraries that come with it (they arrive with the
+# sound's module on the first Play), and the module finds every library it needs.
+echo "--- the packaged viewer's start, and its sound module"
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+loaded=$(LD_DEBUG=files "$root/usr/bin/kestro-read" --version 2>&1 >/dev/null | grep -o 'file=[^ ]*' || true)
+if grep -E 'file=lib(fluidsynth|pulse|jack|SDL2|sndfile|instpatch|readline|asound)' <<<"$loaded"; then
+    echo "package: the viewer loads the sound's libraries at start" >&2
+    exit 1
+fi
+if ldd -r "$root/usr/lib/kestro-read/kestro-sound.so" 2>&1 | grep -E 'not found|undefined symbol'; then
+    echo "package: the sound module misses a library or a symbol" >&2
+    exit 1
+fi
+echo "package: the viewer starts without FluidSynth; its module loads"

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -20,12 +21,14 @@ constexpr const char *kModuleName = "kestro-sound.so";
 
 // The probe copied to `folder`, run with a sound set that does not exist: when the module loads,
 // the module's synthesizer refuses the set, by name.
-ProgramRun RunProbeIn(const fs::path &folder, const std::string &soundSet)
+ProgramRun RunProbeIn(const fs::path &folder, const std::vector<std::string> &sounds)
 {
     fs::create_directories(folder);
     const fs::path probe = folder / "kestro_sound_probe";
     fs::copy_file(KESTRO_SOUND_PROBE, probe, fs::copy_options::overwrite_existing);
-    return RunProgram(probe.string(), {kSong, soundSet});
+    std::vector<std::string> arguments {kSong};
+    arguments.insert(arguments.end(), sounds.begin(), sounds.end());
+    return RunProgram(probe.string(), arguments);
 }
 
 void PlaceModule(const fs::path &folder)
@@ -51,7 +54,7 @@ TEST_P(FoundModule, FluidSynthArrivesWithPlay)
     TempDir dir;
     PlaceModule(dir.Path() / place.Module);
     const std::string soundSet = (dir.Path() / "absent.sf2").string();
-    const ProgramRun run = RunProbeIn(dir.Path() / place.Program, soundSet);
+    const ProgramRun run = RunProbeIn(dir.Path() / place.Program, {soundSet});
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Out,
         "before Play: no FluidSynth\n"
@@ -68,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Places, FoundModule,
 TEST(SoundModule, MissingSaysWhereItWasLookedFor)
 {
     TempDir dir;
-    const ProgramRun run = RunProbeIn(dir.Path() / "usr/bin", "absent.sf2");
+    const ProgramRun run = RunProbeIn(dir.Path() / "usr/bin", {"absent.sf2"});
     ASSERT_EQ(run.Status, 0) << run.Err;
     const std::string installed
         = (dir.Path() / "usr/bin" / ".." / KESTRO_SOUND_INSTALLED / kModuleName).string();
@@ -100,13 +103,51 @@ TEST(SoundModule, UnloadableNamesTheFile)
         dir.Write(fs::relative(empty, dir.Path()).string(), {});
         // The folder with the empty library comes before the system's.
         setenv("LD_LIBRARY_PATH", (dir.Path() / "hidden").c_str(), 1);
-        const ProgramRun run = RunProbeIn(dir.Path() / "bin", "absent.sf2");
+        const ProgramRun run = RunProbeIn(dir.Path() / "bin", {"absent.sf2"});
         unsetenv("LD_LIBRARY_PATH");
         ASSERT_EQ(run.Status, 0) << run.Err;
         EXPECT_NE(run.Out.find("kind 5\nPlayback is not available: "), std::string::npos)
             << run.Out;
         EXPECT_NE(
             run.Out.find(fs::path(broken.Broken).filename().string() + ": "), std::string::npos)
+            << run.Out;
+    }
+}
+
+// Installed as the package installs it, on a system without a sound set, or without a sound server
+// or device: the program runs, and Play says what is missing.
+TEST(SoundModule, InstalledWithoutSoundSetOrServerSaysSoOnPlay)
+{
+    struct Case
+    {
+        const char *Name;
+        std::vector<std::string> Sounds; // the probe's sound set and default
+        std::vector<std::pair<const char *, std::string>> Environment; // set for the probe
+        std::string Says;
+    };
+    const std::string absent = "/nonexistent/sounds/sf2/default-GM.sf2";
+    TempDir dir;
+    const Case cases[] = {
+        {"no sound set", {"", absent}, {}, "kind 0\n" + absent + ": No such file or directory\n"},
+        // No server where PulseAudio is told to look (so it starts none of its own), and no
+        // device that ALSA's configuration names.
+        {"no sound server", {"", KESTRO_SOUND_SET},
+            {{"PULSE_SERVER", "unix:" + (dir.Path() / "no-server").string()},
+                {"ALSA_CONFIG_PATH", (dir.Path() / "no-alsa.conf").string()}},
+            "kind 2\nsound output: PulseAudio: "},
+    };
+    PlaceModule(dir.Path() / "usr" / KESTRO_SOUND_INSTALLED);
+    for (const Case &missing : cases) {
+        SCOPED_TRACE(missing.Name);
+        for (const auto &[name, value] : missing.Environment)
+            setenv(name, value.c_str(), 1);
+        const ProgramRun run = RunProbeIn(dir.Path() / "usr/bin", missing.Sounds);
+        for (const auto &[name, value] : missing.Environment)
+            unsetenv(name);
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(
+            run.Out.rfind("before Play: no FluidSynth\nafter Play: FluidSynth\n" + missing.Says, 0),
+            0u)
             << run.Out;
     }
 }

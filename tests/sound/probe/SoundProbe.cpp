@@ -2,7 +2,8 @@
 // whether FluidSynth was in the process before Play and after, and the status line's error. The
 // sound module tests run it from folders of their own making, with and without the module.
 //
-// usage: kestro_sound_probe SONG SOUNDSET
+// usage: kestro_sound_probe SONG SOUNDSET [DEFAULT] (SOUNDSET empty for the default set, which is
+// looked for at DEFAULT when given)
 #include "format/ImageReader.h"
 #include "play/Transport.h"
 
@@ -32,7 +33,7 @@ bool FluidSynthLoaded()
 
 int main(int argc, char **argv)
 {
-    if (argc != 3)
+    if (argc != 3 && argc != 4)
         return 2;
     std::array<std::uint8_t, seqfile::kImageSize> image {};
     const seqfile::ImageRead read = seqfile::ReadImage(argv[1], image);
@@ -45,6 +46,8 @@ int main(int argc, char **argv)
         posted.push_back(std::move(call));
     });
     transport.SetSoundSet(argv[2]);
+    if (argc == 4)
+        transport.SetDefaultSoundSet(argv[3]);
     transport.SetListing({image.data(), read.Length, 1, 1, {}});
     std::printf("before Play: %s\n", FluidSynthLoaded() ? "FluidSynth" : "no FluidSynth");
     transport.Play();
