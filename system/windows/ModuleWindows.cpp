@@ -16,9 +16,14 @@ bool Module::Open(const std::string &path, std::string &reason)
 {
     if (FHandle)
         FreeLibrary(static_cast<HMODULE>(FHandle));
-    // The libraries it needs are looked for beside it first, then where the system looks.
-    FHandle = LoadLibraryExW(winapi::LongPath(path).c_str(), nullptr,
-        LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+    // A file named with its folder: the libraries it needs are looked for beside it first, then
+    // where the system looks. A bare name is the system's library of that name.
+    if (path.find_first_of("\\/") != std::string::npos)
+        FHandle = LoadLibraryExW(winapi::LongPath(path).c_str(), nullptr,
+            LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+    else
+        FHandle
+            = LoadLibraryExW(winapi::Wide(path).c_str(), nullptr, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
     if (!FHandle)
         reason = path + ": " + winapi::ErrorText(GetLastError());
     return FHandle != nullptr;
