@@ -26,7 +26,7 @@ if grep -E 'file=lib(fluidsynth|pulse|jack|SDL2|sndfile|instpatch|readline|asoun
     echo "package: the viewer loads the sound's libraries at start" >&2
     exit 1
 fi
-if ldd -r "$root/usr/lib/kestro-read/kestro-sound.so" 2>&1 | grep -E 'not found|undefined symbol'; then
+if ldd -r "$root"/usr/lib/*/kestro-read/kestro-sound.so 2>&1 | grep -E 'not found|undefined symbol'; then
     echo "package: the sound module misses a library or a symbol" >&2
     exit 1
 fi
