@@ -19,7 +19,7 @@ folder="$unpacked/kestro-read-${version}-windows-x64"
 export WINEPREFIX="$PWD/build-windows/wine-prefix"
 cmake/wine-session.sh start
 trap 'cmake/wine-session.sh end; rm -rf "$unpacked"' EXIT
-for program in kestro-read kestro-dump kestro-export; do
+for program in kestro-read kestro-dump kestro-export kestro-play; do
     answer=$(cmake/wine-run.sh "$folder/$program.exe" --version)
     [ "$answer" = "$program $version" ] || { echo "$program.exe --version: $answer" >&2; exit 1; }
 done
