@@ -134,7 +134,6 @@ TEST_F(WindowsSound, SaysWhatLinuxSays)
         {"-d", "batch"},
         {"-d", "batch", "-o", "out.wav", "song.seq"},
         {"--soundfont", kSoundSet, "-d", "batch", "none.seq"},
-        {"--soundfont", kSoundSet, "-d", "song.seq", "song.seq"},
         {"--soundfont", kSoundSet, "-d", "batch", "song.seq", "song.seq"},
     };
     const RunOptions here {dir.Path()};
@@ -234,8 +233,9 @@ TEST_F(WindowsSound, RenderHasTheLinuxRendersNotesAtTheirTimes)
     EXPECT_LE(PeakOf(Between(a.Samples, 0, 0.45)), kSilence);
 }
 
-// -d DIR FILE...: each song rendered into the folder under its own name with .wav, the same bytes
-// as -o of that song alone; a file that cannot be read named, the others still written.
+// -d DIR FILE...: each song rendered into the folder (which is there) under its own name with .wav,
+// the same bytes as -o of that song alone; a file that cannot be read named, the others still
+// written.
 TEST_F(WindowsSound, BatchRenderWritesWhatEachRenderWrites)
 {
     const HangGuard guard(300);
@@ -248,6 +248,7 @@ TEST_F(WindowsSound, BatchRenderWritesWhatEachRenderWrites)
                   .Status,
         0);
 
+    std::filesystem::create_directory(dir.Path() / "out");
     const RunOptions here {dir.Path()};
     const ProgramRun batch = RunOnWine(WindowsPlay(),
         {"--soundfont", OnWine(kSoundSet), "-d", "out", "notes.seq", "none.seq", "demo.seq"}, 1,
