@@ -68,7 +68,10 @@ int main(int argc, char **argv)
         while (player.Tick() == 0 && Clock::now() - start < std::chrono::seconds(5))
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         moving.push_back(Milliseconds(Clock::now() - start));
-        driver = player.Driver();
+        // The drivers are tried in turn and the one that played is the last one set.
+        char name[64] = {};
+        fluid_settings_copystr(synthesizer.Settings(), "audio.driver", name, sizeof name);
+        driver = name;
         player.Stop();
     }
     std::sort(times.begin(), times.end());
