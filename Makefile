@@ -39,12 +39,15 @@ test: build
 deps-windows:
 	./scripts/install-deps.sh --windows
 
-# kestro-read.exe, kestro-dump.exe and kestro-export.exe in $(WINDOWS_BUILD), statically linked,
-# and $(WINDOWS_BUILD)/kestro-read-VERSION-windows-x64.zip holding them, the license and a readme.
+# kestro-read.exe, kestro-dump.exe, kestro-export.exe and kestro-play.exe in $(WINDOWS_BUILD),
+# statically linked (FluidSynth built from third_party/), and
+# $(WINDOWS_BUILD)/kestro-read-VERSION-windows-x64.zip holding them, the license, a readme, the
+# sound set and the licences of what is built in.
 windows: deps-windows
 	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 		-DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) $(WINDOWS_FLAGS)
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target kestro-read kestro-dump kestro-export
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target kestro-read kestro-dump kestro-export \
+		kestro-play
 	cd $(WINDOWS_BUILD) && cpack -G ZIP
 
 # The Windows build's tests, run under Wine (each binary one test; see tests/CMakeLists.txt).

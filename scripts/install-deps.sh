@@ -10,10 +10,12 @@ run_packages=(
     qt6-base-dev fonts-ipafont-gothic libfluidsynth-dev libasound2-dev
     timgm6mb-soundfont
 )
-# The Windows programs: mingw-w64 (its POSIX-threads compiler) and nlohmann-json's headers.
+# The Windows programs: mingw-w64 (its POSIX-threads compiler) and nlohmann-json's headers; the
+# sound set and its copyright file, which the ZIP carries (FluidSynth is built from third_party/).
 windows_packages=(
     cmake ninja-build nlohmann-json3-dev
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+    timgm6mb-soundfont
 )
 # Testing adds GoogleTest's sources for the Windows build, and Wine to run it.
 test_packages=(

@@ -1,6 +1,7 @@
 #include "FluidLog.h"
 
-#include <alsa/asoundlib.h>
+#include "system/AudioSystem.h"
+
 #include <fluidsynth.h>
 #include <mutex>
 
@@ -33,10 +34,6 @@ void Keep(int, const char *message, void *)
 
 void Drop(int, const char *, void *) { }
 
-// ALSA's library prints its own steps on standard error when a device does not open; FluidSynth
-// says what failed.
-void DropAlsa(const char *, int, const char *, int, const char *, ...) { }
-
 } // namespace
 
 void KeepFluidLog()
@@ -48,7 +45,7 @@ void KeepFluidLog()
         fluid_set_log_function(FLUID_WARN, Keep, nullptr);
         fluid_set_log_function(FLUID_INFO, Drop, nullptr);
         fluid_set_log_function(FLUID_DBG, Drop, nullptr);
-        snd_lib_error_set_handler(DropAlsa);
+        sys::QuietSystemAudio(); // FluidSynth says what failed
     });
 }
 

@@ -2,21 +2,10 @@
 
 #include "FluidLog.h"
 #include "Synthesizer.h"
+#include "system/AudioSystem.h"
 
 #include <cstring>
 #include <fluidsynth.h>
-#include <utility>
-
-namespace {
-
-// FluidSynth's drivers in the order they are tried: PulseAudio (which PipeWire also serves), then
-// the ALSA device.
-constexpr std::pair<const char *, const char *> kDrivers[] = {
-    {"pulseaudio", "PulseAudio"},
-    {"alsa", "ALSA"},
-};
-
-} // namespace
 
 LivePlayer::LivePlayer(Synthesizer &synthesizer)
     : FSynthesizer(synthesizer)
@@ -59,7 +48,7 @@ std::optional<PlayError> LivePlayer::Start(const SongSound &sound, std::int64_t 
 
     std::string why;
     TakeFluidLog();
-    for (const auto &[driver, title] : kDrivers) {
+    for (const auto &[driver, title] : sys::AudioDrivers()) {
         fluid_settings_setstr(FSynthesizer.Settings(), "audio.driver", driver);
         FDriver = new_fluid_audio_driver(FSynthesizer.Settings(), FSynthesizer.Synth());
         if (FDriver) {

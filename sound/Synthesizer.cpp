@@ -1,7 +1,9 @@
 #include "Synthesizer.h"
 
 #include "FluidLog.h"
+#include "system/AudioSystem.h"
 #include "system/FileRead.h"
+#include "system/SoundSetPlaces.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -46,16 +48,30 @@ Synthesizer::~Synthesizer()
 
 namespace {
 
-// The file a sound set is named by, and why it cannot be read: empty when it can.
-PlayError Refusal(const std::string &soundSet, const std::string &path)
+// The file a sound set is named by, or the first of the default's places that has one; `path` is
+// set to it. The error says why it cannot be read (empty when it can); when no place has a file,
+// it names every place looked at.
+PlayError Refusal(const std::string &soundSet, const std::string &defaultSet, std::string &path)
 {
     bool missing = false;
-    const std::string why = Unreadable(path, missing);
-    if (why.empty())
-        return PlayError {PlayError::TKind::SoundSet, {}, {}};
-    if (soundSet.empty() && missing)
-        return PlayError {PlayError::TKind::NoSoundSet, path, why};
-    return PlayError {PlayError::TKind::SoundSet, path, why};
+    if (!soundSet.empty()) {
+        path = soundSet;
+        const std::string why = Unreadable(path, missing);
+        return PlayError {PlayError::TKind::SoundSet, why.empty() ? "" : path, why};
+    }
+    const std::vector<std::string> places = defaultSet == kDefaultSoundSet
+        ? sys::SoundSetPlaces(defaultSet)
+        : std::vector<std::string> {defaultSet};
+    std::string tried;
+    std::string why;
+    for (const std::string &place : places) {
+        path = place;
+        why = Unreadable(place, missing);
+        if (!missing)
+            return PlayError {PlayError::TKind::SoundSet, why.empty() ? "" : path, why};
+        tried += (tried.empty() ? "" : ", ") + place;
+    }
+    return PlayError {PlayError::TKind::NoSoundSet, tried, why};
 }
 
 // FluidSynth's loader reading a sound set from memory: the "file name" it is given is the
@@ -125,10 +141,9 @@ std::variant<std::unique_ptr<Synthesizer>, PlayError> Synthesizer::Made(const st
     // so far, and a render is the same however fast it runs.
     fluid_settings_setstr(settings, "player.timing-source", "sample");
     fluid_settings_setint(settings, "synth.lock-memory", 0);
-    // The live output's buffer: two periods of 512 frames, 23 ms as FluidSynth's sixteen of 64,
-    // written to the server an eighth as often.
-    fluid_settings_setint(settings, "audio.period-size", 512);
-    fluid_settings_setint(settings, "audio.periods", 2);
+    const sys::AudioBuffer buffer = sys::LiveAudioBuffer();
+    fluid_settings_setint(settings, "audio.period-size", buffer.PeriodSize);
+    fluid_settings_setint(settings, "audio.periods", buffer.Periods);
     TakeFluidLog();
     synthesizer->FSynth = new_fluid_synth(settings);
     if (!synthesizer->FSynth)
@@ -139,8 +154,8 @@ std::variant<std::unique_ptr<Synthesizer>, PlayError> Synthesizer::Made(const st
 std::variant<std::unique_ptr<Synthesizer>, PlayError> Synthesizer::Load(
     const std::string &soundSet, const std::string &defaultSet)
 {
-    const std::string path = soundSet.empty() ? defaultSet : soundSet;
-    if (PlayError refused = Refusal(soundSet, path); !refused.Name.empty())
+    std::string path;
+    if (PlayError refused = Refusal(soundSet, defaultSet, path); !refused.Name.empty())
         return refused;
     auto made = Made(path);
     if (std::holds_alternative<PlayError>(made))
@@ -159,8 +174,8 @@ std::variant<std::unique_ptr<Synthesizer>, PlayError> Synthesizer::Load(
 std::variant<std::shared_ptr<const SoundSetFile>, PlayError> Synthesizer::Read(
     const std::string &soundSet, const std::string &defaultSet)
 {
-    const std::string path = soundSet.empty() ? defaultSet : soundSet;
-    if (PlayError refused = Refusal(soundSet, path); !refused.Name.empty())
+    std::string path;
+    if (PlayError refused = Refusal(soundSet, defaultSet, path); !refused.Name.empty())
         return refused;
     auto file = std::make_shared<SoundSetFile>();
     file->Path = path;

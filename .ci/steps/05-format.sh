@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Every C++ file as clang-format (the root .clang-format) writes it.
+# Every C++ file of ours as clang-format (the root .clang-format) writes it; the sources of others in
+# third_party/ stay as they came.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 ./scripts/install-deps.sh --test
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+git ls-files '*.cpp' '*.h' ':!:third_party/' | xargs clang-format --dry-run --Werror
 echo "format: all files clean"

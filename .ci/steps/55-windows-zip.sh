@@ -19,10 +19,14 @@ folder="$unpacked/kestro-read-${version}-windows-x64"
 export WINEPREFIX="$PWD/build-windows/wine-prefix"
 cmake/wine-session.sh start
 trap 'cmake/wine-session.sh end; rm -rf "$unpacked"' EXIT
-for program in kestro-read kestro-dump kestro-export; do
+for program in kestro-read kestro-dump kestro-export kestro-play; do
     answer=$(cmake/wine-run.sh "$folder/$program.exe" --version)
     [ "$answer" = "$program $version" ] || { echo "$program.exe --version: $answer" >&2; exit 1; }
 done
+# kestro-play.exe finds the sound set beside it, with nothing chosen: a WAV file's first bytes.
+(cd examples && ../cmake/wine-run.sh "$folder/kestro-play.exe" -o "Z:$unpacked/demo.wav" demo.seq)
+riff=$(head -c 4 "$unpacked/demo.wav")
+[ "$riff" = "RIFF" ] || { echo "kestro-play.exe -o - with the ZIP's sound set: $riff" >&2; exit 1; }
 make build CMAKE_FLAGS=-DKESTRO_WERROR=ON >/dev/null
 (cd examples && ../build/tools/kestro-dump --bytes demo.seq) >build-windows/demo-linux.txt
 (cd examples && ../cmake/wine-run.sh "$folder/kestro-dump.exe" --bytes demo.seq) \

@@ -12,15 +12,13 @@
 #include "sound/OfflineRender.h"
 #include "sound/Synthesizer.h"
 #include "sound/WavFile.h"
+#include "system/PlayEnding.h"
 #include "tools/common/OutputsLine.h"
 #include "tools/common/ToolText.h"
 
 #include <array>
-#include <csignal>
-#include <ctime>
 #include <memory>
 #include <string_view>
-#include <unistd.h>
 #include <variant>
 #include <vector>
 
@@ -77,18 +75,6 @@ std::unique_ptr<Synthesizer> LoadSynthesizer(const PlayOptions &options, std::FI
         return nullptr;
     }
     return std::move(std::get<std::unique_ptr<Synthesizer>>(loaded));
-}
-
-// Dies of `signal` as if it had not been caught: the shell sees an interrupted program.
-[[noreturn]] void DieOf(int signal)
-{
-    std::signal(signal, SIG_DFL);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, signal);
-    sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    raise(signal);
-    _exit(128 + signal);
 }
 
 } // namespace
@@ -162,29 +148,24 @@ int RunPlay(const PlayOptions &options, std::FILE *err)
     if (from > sound->EndTick)
         return 0; // nothing left to hear
 
-    // The signals that end the program are taken here, by the main thread alone: the audio
-    // thread, started below, inherits the mask.
-    sigset_t ending;
-    sigemptyset(&ending);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-        sigaddset(&ending, signal);
-    sigprocmask(SIG_BLOCK, &ending, nullptr);
+    // What ends the program is taken here, by the main thread alone, before the audio thread
+    // starts.
+    sys::TakeEndingRequests();
 
     LivePlayer player(*synthesizer);
     if (const std::optional<PlayError> error = player.Start(*sound, from)) {
         Report(err, *error);
         return 1;
     }
-    const bool terminal = isatty(fileno(err)) == 1;
-    const timespec wait {0, 50'000'000};
+    const bool terminal = sys::ShowsPositionLine(err);
     std::string shown;
     while (!player.Quiet()) {
-        if (const int signal = sigtimedwait(&ending, nullptr, &wait); signal > 0) {
+        if (const int request = sys::WaitForEnding(50); request != 0) {
             player.Stop();
             if (terminal)
                 std::fputs("\n", err);
             std::fflush(err);
-            DieOf(signal);
+            sys::EndAsRequested(request);
         }
         // The line is written again only when it changes: a tenth of a second at most.
         if (std::string text = PositionText(*sound, player.Tick()); terminal && text != shown) {
