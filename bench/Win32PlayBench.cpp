@@ -2,8 +2,8 @@
 // holds the first note, through FluidSynth's Windows drivers (waveOut first), the sound set
 // loaded; the median of repeated runs, for comparison with PlayBench.cpp's
 // BM_PlayToFirstSoundingBuffer on Linux. The sound set is the first argument, else the default.
-#include "sound/LivePlayer.h"
 #include "play/SongSound.h"
+#include "sound/LivePlayer.h"
 #include "sound/Synthesizer.h"
 
 #include <algorithm>
