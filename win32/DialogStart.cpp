@@ -24,15 +24,14 @@ std::wstring Plain(std::wstring name)
     return name;
 }
 
-// What GetShortPathNameW or GetLongPathNameW make of `name`; empty when they cannot.
-template<class TConvert>
-std::wstring Converted(TConvert convert, const std::wstring &name)
+// The short form (8.3 names) of a name in its long form; empty when there is none.
+std::wstring ShortForm(const std::wstring &name)
 {
     std::vector<wchar_t> result(name.size() + 1);
-    DWORD length = convert(name.c_str(), result.data(), DWORD(result.size()));
+    DWORD length = GetShortPathNameW(name.c_str(), result.data(), DWORD(result.size()));
     if (length >= result.size()) {
         result.resize(length + 1);
-        length = convert(name.c_str(), result.data(), DWORD(result.size()));
+        length = GetShortPathNameW(name.c_str(), result.data(), DWORD(result.size()));
     }
     if (length == 0 || length >= result.size())
         return {};
@@ -58,6 +57,39 @@ std::wstring ShowableFolder(std::wstring folder)
     return {};
 }
 
+// `name` with each of its folders and its file under its long name, as far as they exist; a file
+// to be written does not yet and keeps the name it was given. Folder by folder, as GetLongPathNameW
+// does, but also past 260 characters (Wine's leaves a long form's name as it is).
+std::wstring LongNames(const std::wstring &name)
+{
+    std::size_t end = name.find(L'\\');
+    if (end == std::wstring::npos)
+        return name;
+    if (name.starts_with(L"\\\\")) // \\server\share\: the share's own names stay
+        end = name.find(L'\\', name.find(L'\\', 2) + 1);
+    if (end == std::wstring::npos)
+        return name;
+    std::wstring result = name.substr(0, end + 1);
+    for (std::size_t begin = end + 1; begin < name.size(); begin = end + 1) {
+        end = name.find(L'\\', begin);
+        if (end == std::wstring::npos)
+            end = name.size();
+        std::wstring part = name.substr(begin, end - begin);
+        WIN32_FIND_DATAW found {};
+        const HANDLE search = part.empty() || part == L"." || part == L".."
+            ? INVALID_HANDLE_VALUE
+            : FindFirstFileW(winapi::LongPath(winapi::Utf8(result + part)).c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE) {
+            part = found.cFileName;
+            FindClose(search);
+        }
+        result += part;
+        if (end < name.size())
+            result += L'\\';
+    }
+    return result;
+}
+
 } // namespace
 
 TDialogStart DialogStart(const std::string &file)
@@ -75,7 +107,7 @@ TDialogStart DialogStart(const std::string &file)
     start.Folder = full.substr(0, slash + 1);
     if (start.Folder.size() + start.Name.size() > kDialogFolderLimit) {
         const std::wstring longForm = winapi::LongPath(winapi::Utf8(start.Folder));
-        start.Folder = ShowableFolder(Plain(Converted(GetShortPathNameW, longForm)));
+        start.Folder = ShowableFolder(Plain(ShortForm(longForm)));
         start.Shortened = !start.Folder.empty();
     }
     return start;
@@ -83,18 +115,5 @@ TDialogStart DialogStart(const std::string &file)
 
 std::string ChosenName(const TDialogStart &start, const std::wstring &chosen)
 {
-    if (!start.Shortened)
-        return winapi::Utf8(chosen);
-    // A file to be written does not exist yet: its folder is made long, and its name kept.
-    const std::size_t slash = chosen.find_last_of(L"\\/");
-    if (slash == std::wstring::npos)
-        return winapi::Utf8(chosen);
-    const std::wstring folder
-        = Converted(GetLongPathNameW, winapi::LongPath(winapi::Utf8(chosen.substr(0, slash + 1))));
-    if (folder.empty())
-        return winapi::Utf8(chosen);
-    std::wstring name = Plain(folder);
-    if (!name.ends_with(L'\\'))
-        name += L'\\';
-    return winapi::Utf8(name + chosen.substr(slash + 1));
+    return winapi::Utf8(start.Shortened ? LongNames(chosen) : chosen);
 }
