@@ -1,6 +1,7 @@
 #include "OptionTable.h"
 
 #include "PrintableName.h"
+#include "system/Console.h"
 
 #include <charconv>
 
@@ -31,7 +32,8 @@ TParsedLine ParseOptions(int argc, const char *const *argv, const TCommandSyntax
     };
     bool optionsEnded = false;
     for (int i = 1; i < argc && argv[i]; ++i) {
-        const std::string_view argument = argv[i];
+        const std::string_view argument
+            = optionsEnded ? std::string_view(argv[i]) : sys::OptionSpelling(argv[i]);
         if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
             if (syntax.Reading == TReading::ToFirstQuestion && syntax.MostFiles != kAnyNumber
                 && int(line.Files.size()) == syntax.MostFiles)

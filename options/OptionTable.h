@@ -5,7 +5,8 @@
 // row's name is matched whole: "--json", "-o". An option that takes a value takes it from the next
 // argument, whatever it looks like ("-o --help" writes to "--help"), or, for a name that begins
 // with "--", after '=' in the same argument ("--track=2"); "-o=x" and "--json=1" are unknown.
-// Any other argument is a FILE. A repeated option takes its last value.
+// Any other argument is a FILE. A repeated option takes its last value. Where an option may stand,
+// the system's own spelling of one is that option ("/?" for "--help" on Windows).
 #pragma once
 
 #include <functional>

@@ -10,6 +10,7 @@
 #include "SongsWindow.h"
 #include "WindowFont.h"
 #include "app/SongWindow.h"
+#include "app/TextFit.h"
 #include "ui/ComponentVisitor.h"
 #include "ui/Dialogs.h"
 #include "ui/HandlerGuard.h"
@@ -343,16 +344,7 @@ void TFormView::LinkTabOrder()
 void TFormView::KeepCaptionsApart()
 {
     for (TRadioButtonView *radio : FRadios) {
-        const QRect box = radio->geometry();
-        int next = -1;
-        for (const TTabStop &stop : FWinControls) {
-            const QRect other = stop.Widget->geometry();
-            const bool sameRow = other.top() <= box.bottom() && other.bottom() >= box.top();
-            if (stop.Widget != radio && sameRow && other.left() > box.left()
-                && other.left() <= box.right() && (next < 0 || other.left() < next))
-                next = other.left();
-        }
-        if (next >= 0)
-            radio->KeepCaptionBefore(next);
+        if (const std::optional<int> next = NeighbourOnTheRight(FForm, radio->Radio()))
+            radio->KeepCaptionBefore(*next);
     }
 }

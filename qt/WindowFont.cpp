@@ -1,5 +1,6 @@
 #include "WindowFont.h"
 
+#include "app/TextFit.h"
 #include "app/WindowFaces.h"
 #include "format/Cp932.h"
 #include "ui/StdCtrls.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int kNarrowest = 50; // per cent of the face's own width
-
 int EffectiveStretch(const QFont &font)
 {
     return font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
@@ -25,18 +24,13 @@ int EffectiveStretch(const QFont &font)
 // The widest stretch, in per cent, at which `text` takes at most `room` pixels.
 int StretchToFit(QFont font, const QString &text, double room)
 {
-    int stretch = EffectiveStretch(font);
-    const double width = QFontMetricsF(font).horizontalAdvance(text);
-    if (width <= room || width <= 0)
-        return stretch;
-    stretch = std::max(kNarrowest, int(std::floor(stretch * room / width)));
-    // Glyph advances are rounded per stretch, so step down until it really fits.
-    for (; stretch > kNarrowest; --stretch) {
-        font.setStretch(stretch);
-        if (QFontMetricsF(font).horizontalAdvance(text) <= room)
-            break;
-    }
-    return stretch;
+    const int own = EffectiveStretch(font);
+    return PercentToFit(own, room, [&](int stretch) {
+        QFont drawn = font;
+        if (stretch != own)
+            drawn.setStretch(stretch);
+        return QFontMetricsF(drawn).horizontalAdvance(text);
+    });
 }
 
 } // namespace
@@ -77,9 +71,9 @@ QFont WindowFont(const TForm &form)
             ratio = std::min(ratio, room / width);
     }
     if (ratio < 1.0) {
-        int stretch = std::max(kNarrowest, int(std::floor(100 * ratio)));
+        int stretch = std::max(kNarrowestText, int(std::floor(100 * ratio)));
         // Glyph advances are rounded per stretch, so step down until every caption really fits.
-        for (font.setStretch(stretch); stretch > kNarrowest && !allFit(font);)
+        for (font.setStretch(stretch); stretch > kNarrowestText && !allFit(font);)
             font.setStretch(--stretch);
     }
     return font;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sys {
@@ -14,6 +15,11 @@ namespace sys {
 // reads them from its wide command line and takes `argv` only when that cannot be had: a program
 // entered at wWinMain, which has no narrow arguments, gives 0 and nullptr.
 std::vector<std::string> ToolArguments(int argc, char **argv);
+
+// The option that an argument standing where an option may stand spells in the system's own way:
+// "/?" is "--help" on Windows, as its users type it. Every other argument, and every argument on
+// Linux, spells itself.
+std::string_view OptionSpelling(std::string_view argument);
 
 // Standard input, output and error carry bytes as they are: no line ends of their own, no end of
 // file at Ctrl+Z. A Windows console shows the UTF-8 the programs print (Japanese names too) until

@@ -1,9 +1,11 @@
 #include "ControlWindows.h"
 
 #include "app/ControlText.h"
+#include "app/TextFit.h"
 #include "system/windows/WideText.h"
 #include "ui/HandlerGuard.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <windows.h>
@@ -15,6 +17,7 @@ namespace {
 // Between an edit's sunken frame and its text: none, so that the narrowest boxes (17 pixels) show
 // their two digits whole.
 constexpr int kEditMargin = 0;
+constexpr int kCaretColumn = 1; // the edit's caret, one pixel wide
 
 HWND CreateChild(const wchar_t *className, DWORD style, DWORD extendedStyle, HWND parent, int id)
 {
@@ -71,18 +74,19 @@ void TControlWindow::Place(int dpi, TFormFont &fonts)
         SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TControlWindow::FitCaption(int dpi, TFormFont &fonts)
+void TControlWindow::FitCaption(int dpi, TFormFont &fonts, int room)
 {
-    RECT place {};
-    GetClientRect(FWindow, &place);
-    for (int percent = 100;; --percent) {
-        const HFONT font = fonts.Narrowed(dpi, percent);
+    HFONT font = fonts.At(dpi);
+    const int percent = PercentToFit(100, room, [&](int width) {
+        font = fonts.Narrowed(dpi, width);
         SendMessageW(FWindow, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         SIZE ideal {};
-        if (!SendMessageW(FWindow, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal))
-            || ideal.cx <= place.right || fonts.Narrowed(dpi, percent - 1) == font)
-            break;
-    }
+        if (!SendMessageW(FWindow, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)))
+            return 0.0;
+        return double(ideal.cx);
+    });
+    SendMessageW(
+        FWindow, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.Narrowed(dpi, percent)), FALSE);
 }
 
 void TControlWindow::Follow(TChange change)
@@ -161,6 +165,9 @@ void TEditWindow::Place(int dpi, TFormFont &fonts)
     const int margin = Scaled(kEditMargin, dpi);
     SendMessageW(
         Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin));
+    FFonts = &fonts;
+    FDpi = dpi;
+    FitText();
 }
 
 void TEditWindow::Follow(TChange change)
@@ -168,6 +175,45 @@ void TEditWindow::Follow(TChange change)
     FSetting = change == TChange::Text;
     TControlWindow::Follow(change);
     FSetting = false;
+    if (change == TChange::Text)
+        FitText();
+}
+
+// The edit scrolls as soon as its caret, after the last character, would leave the box: the text
+// keeps a column free for it. A text too long for the box at any narrowing (a long path) is shown
+// in the face's own width, from its start, and scrolls as the caret moves.
+void TEditWindow::FitText()
+{
+    if (!FFonts)
+        return;
+    const std::wstring text = WindowText(Handle());
+    RECT room {};
+    SendMessageW(Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+    const double width = room.right - room.left - kCaretColumn;
+    const HDC dc = GetDC(Handle());
+    auto widthAt = [&](int percent) {
+        const HGDIOBJ previous = SelectObject(dc, FFonts->Narrowed(FDpi, percent));
+        SIZE size {};
+        GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
+        SelectObject(dc, previous);
+        return double(size.cx);
+    };
+    int percent = PercentToFit(100, width, widthAt);
+    if (widthAt(percent) > width)
+        percent = 100;
+    ReleaseDC(Handle(), dc);
+    const HFONT font = FFonts->Narrowed(FDpi, percent);
+    if (reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)) == font)
+        return;
+    // A new font keeps the edit's scrolling: the program's text is shown from its start again.
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(
+        Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SendMessageW(Handle(), EM_SETSEL, 0, 0);
+    SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);
+    SendMessageW(Handle(), EM_SETSEL, start, end);
 }
 
 void TEditWindow::Command(WORD code)
@@ -188,7 +234,9 @@ TButtonWindow::TButtonWindow(TButton &button, HWND parent, int id)
 void TButtonWindow::Place(int dpi, TFormFont &fonts)
 {
     TControlWindow::Place(dpi, fonts);
-    FitCaption(dpi, fonts);
+    RECT place {};
+    GetClientRect(Handle(), &place);
+    FitCaption(dpi, fonts, place.right);
 }
 
 void TButtonWindow::Command(WORD code)
@@ -232,7 +280,18 @@ TRadioButtonWindow::TRadioButtonWindow(TRadioButton &radio, HWND parent, int id)
 void TRadioButtonWindow::Place(int dpi, TFormFont &fonts)
 {
     TControlWindow::Place(dpi, fonts);
-    FitCaption(dpi, fonts);
+    RECT place {};
+    GetClientRect(Handle(), &place);
+    // Where the box reaches into its neighbour's, the button neither draws there nor hides that
+    // one: the sibling above clips those below, and the neighbour's circle would lose its left.
+    HRGN shape = nullptr;
+    if (FKeepBefore) {
+        place.right
+            = std::min<LONG>(place.right, Scaled(*FKeepBefore, dpi) - Scaled(Radio().Left(), dpi));
+        shape = CreateRectRgn(0, 0, place.right, place.bottom);
+    }
+    SetWindowRgn(Handle(), shape, TRUE); // the system owns the region now
+    FitCaption(dpi, fonts, place.right);
 }
 
 void TRadioButtonWindow::Command(WORD code)

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <windows.h>
 
@@ -35,7 +36,7 @@ protected:
     void ShowText();
     // Narrows the font of a button or radio button just enough for its caption to fit, as the
     // system draws it.
-    void FitCaption(int dpi, TFormFont &fonts);
+    void FitCaption(int dpi, TFormFont &fonts, int room);
 
 private:
     TControl &FControl;
@@ -58,7 +59,9 @@ private:
     TLabel &FLabel;
 };
 
-// Typing goes into the object's Text; the object's Text is what the box shows.
+// Typing goes into the object's Text; the object's Text is what the box shows, from its first
+// character: a text that fits the box at some narrowing of the font is drawn so narrowed, whole,
+// and never scrolled (the two-digit boxes are narrower than two digits of some faces).
 class TEditWindow : public TControlWindow
 {
 public:
@@ -71,8 +74,11 @@ protected:
     void Follow(TChange change) override;
 
 private:
+    void FitText();
     TEdit &FEdit;
     bool FSetting = false; // the program sets the text: no typing to hand back
+    TFormFont *FFonts = nullptr; // and the dpi, once placed
+    int FDpi = 0;
 };
 
 // A click runs the object's Click; so does Return or Enter while it has the focus.
@@ -105,6 +111,9 @@ public:
 
     const TRadioButton &Radio() const override { return FRadio; }
     void Place(int dpi, TFormFont &fonts) override;
+    // The caption ends before `right` (the control's own coordinates, in the design's pixels),
+    // and so does what the button draws: the box it reaches into stays whole.
+    void KeepBefore(std::optional<int> right) { FKeepBefore = right; }
     void SetArrowMove(TArrowMove move) { FArrowMove = std::move(move); }
     void Command(WORD code) override;
     // What a user's click or key does: the object is checked, if the user may operate it.
@@ -119,6 +128,7 @@ private:
         HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
     TRadioButton &FRadio;
     TArrowMove FArrowMove;
+    std::optional<int> FKeepBefore;
     bool FTakingFocus = false; // the native button's click on taking the focus is not the user's
 };
 

@@ -3,6 +3,7 @@
 #include "SaveAsMidi.h"
 #include "Win32Platform.h"
 #include "app/SongWindow.h"
+#include "app/TextFit.h"
 #include "system/windows/WideText.h"
 #include "ui/ComponentVisitor.h"
 #include "ui/Dialogs.h"
@@ -73,6 +74,7 @@ public:
     void Visit(TRadioButton &radio) override
     {
         TRadioButtonWindow *view = Make<TRadioButtonWindow>(radio);
+        view->KeepBefore(NeighbourOnTheRight(FWindow.FForm, radio));
         view->SetArrowMove([keys = &FWindow.FFormKeys](TRadioButtonWindow &from, bool forward) {
             keys->MoveChoice(from, forward);
         });
@@ -126,6 +128,7 @@ TFormWindow::TFormWindow(TForm &form)
     CreateControls();
     OrderTabs();
     ApplyDpi(FDpi);
+    KeepOnScreen();
     if (FForm.FileOpener())
         DragAcceptFiles(FWindow, TRUE);
     if (FForm.OpenButton()) {
@@ -217,6 +220,25 @@ void TFormWindow::ApplyDpi(int dpi)
             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     InvalidateRect(FWindow, nullptr, TRUE);
+}
+
+// The design's place, scaled, may put the window partly off a small screen (at 150 % its right
+// edge passes 1280 pixels): it moves only as far as it must to lie inside its monitor's work area.
+void TFormWindow::KeepOnScreen()
+{
+    MONITORINFO monitor {};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(FWindow, MONITOR_DEFAULTTONEAREST), &monitor))
+        return;
+    const RECT &work = monitor.rcWork;
+    RECT frame {};
+    GetWindowRect(FWindow, &frame);
+    const LONG left
+        = std::max(work.left, std::min(frame.left, work.right - (frame.right - frame.left)));
+    const LONG top
+        = std::max(work.top, std::min(frame.top, work.bottom - (frame.bottom - frame.top)));
+    if (left != frame.left || top != frame.top)
+        SetWindowPos(FWindow, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TFormWindow::Show(int how)

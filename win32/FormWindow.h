@@ -68,6 +68,7 @@ private:
 
     void CreateControls();
     void OrderTabs();
+    void KeepOnScreen();
     void ShowListMenu(POINT screen);
     void ExportMidi();
     void Follow(TChange change);

@@ -1,5 +1,6 @@
 #include "SaveAsMidi.h"
 
+#include "DialogStart.h"
 #include "Win32Platform.h"
 #include "app/ExportDialogTexts.h"
 #include "app/ExportSong.h"
@@ -33,14 +34,15 @@ std::optional<std::string> ChooseFileToSave(HWND owner, const std::string &propo
     const std::wstring title = winapi::Wide(kExportDialogTitle);
     const std::wstring filters = FilterList();
     std::vector<wchar_t> name(kLongestName, L'\0');
-    const std::wstring start = winapi::Wide(proposed);
-    if (start.size() < name.size())
-        std::copy(start.begin(), start.end(), name.begin());
+    const TDialogStart start = DialogStart(proposed);
+    if (start.Name.size() < name.size())
+        std::copy(start.Name.begin(), start.Name.end(), name.begin());
     OPENFILENAMEW dialog {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
     dialog.lpstrFilter = filters.c_str();
     dialog.nFilterIndex = 1;
+    dialog.lpstrInitialDir = start.Folder.empty() ? nullptr : start.Folder.c_str();
     dialog.lpstrFile = name.data();
     dialog.nMaxFile = kLongestName;
     dialog.lpstrTitle = title.c_str();
@@ -48,7 +50,7 @@ std::optional<std::string> ChooseFileToSave(HWND owner, const std::string &propo
         | OFN_NOCHANGEDIR | OFN_DONTADDTORECENT | OFN_ENABLESIZING;
     if (!GetSaveFileNameW(&dialog))
         return std::nullopt;
-    return winapi::Utf8(name.data());
+    return ChosenName(start, name.data());
 }
 
 std::optional<std::string> ExportMidi(HWND owner, const std::string &songFile)

@@ -1,5 +1,6 @@
 #include "Win32Platform.h"
 
+#include "DialogStart.h"
 #include "FormWindow.h"
 #include "system/windows/WideText.h"
 
@@ -53,12 +54,13 @@ void ShowErrorBox(const std::string &title, const std::string &text)
 std::optional<std::string> ChooseFileToOpen(HWND owner, const std::string &lastFile)
 {
     std::vector<wchar_t> name(kLongestName, L'\0');
-    const std::wstring last = winapi::Wide(lastFile);
-    if (last.size() < name.size())
-        std::copy(last.begin(), last.end(), name.begin());
+    const TDialogStart start = DialogStart(lastFile);
+    if (start.Name.size() < name.size())
+        std::copy(start.Name.begin(), start.Name.end(), name.begin());
     OPENFILENAMEW dialog {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
+    dialog.lpstrInitialDir = start.Folder.empty() ? nullptr : start.Folder.c_str();
     dialog.lpstrFile = name.data();
     dialog.nMaxFile = kLongestName;
     // The dialog only reads: it neither changes the program's folder nor adds to recent files.
@@ -66,5 +68,5 @@ std::optional<std::string> ChooseFileToOpen(HWND owner, const std::string &lastF
         | OFN_NOCHANGEDIR | OFN_DONTADDTORECENT | OFN_ENABLESIZING;
     if (!GetOpenFileNameW(&dialog))
         return std::nullopt;
-    return winapi::Utf8(name.data());
+    return ChosenName(start, name.data());
 }

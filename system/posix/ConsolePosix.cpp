@@ -12,6 +12,11 @@ std::vector<std::string> ToolArguments(int argc, char **argv)
     return std::vector<std::string>(argv, argv + argc);
 }
 
+std::string_view OptionSpelling(std::string_view argument)
+{
+    return argument;
+}
+
 void PrepareStandardStreams() { }
 
 std::optional<std::string> WriteBytes(std::FILE *stream, const char *data, std::size_t size)

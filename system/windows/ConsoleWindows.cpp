@@ -46,6 +46,11 @@ std::vector<std::string> ToolArguments(int argc, char **argv)
     return arguments;
 }
 
+std::string_view OptionSpelling(std::string_view argument)
+{
+    return argument == "/?" ? std::string_view("--help") : argument;
+}
+
 void PrepareStandardStreams()
 {
     _setmode(_fileno(stdin), _O_BINARY);

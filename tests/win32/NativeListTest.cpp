@@ -226,4 +226,25 @@ TEST(NativeList, SystemSaveDialogProposesTheSongsNameWithMid)
             .WellFormed);
 }
 
+// A song whose name passes 260 characters: the save dialog starts beside it with its name and
+// .mid, as for any other, not in the program's folder.
+TEST(NativeList, SystemSaveDialogStartsBesideASongOfALongName)
+{
+    TempDir dir;
+    const std::filesystem::path folder = DeepFolder(dir, 220);
+    const std::filesystem::path song = folder / "a song whose name takes its path past 260.seq";
+    std::filesystem::copy_file(seqfile::PathOf(DemoFile()), song);
+    ASSERT_GT(seqfile::NameOf(song).size(), 260u);
+    Win32Window window;
+    window.Load(seqfile::NameOf(song));
+    auto answer = AnswerNextFileDialog(IDCANCEL);
+    window.View().Run(TListCommand::ExportMidi);
+    window.Pump();
+    const std::optional<SeenFileDialog> seen = answer.get();
+    ASSERT_TRUE(seen) << "no save dialog appeared";
+    EXPECT_EQ(seen->Title, "Export MIDI");
+    EXPECT_EQ(seen->Folder, seqfile::NameOf(folder));
+    EXPECT_EQ(seen->Name, "a song whose name takes its path past 260.mid");
+}
+
 } // namespace

@@ -5,9 +5,11 @@
 #include "ListingLines.h"
 #include "Win32Window.h"
 #include "WindowLayoutTable.h"
+#include "format/PathText.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <future>
 
 #include <commctrl.h>
@@ -178,6 +180,47 @@ TEST(NativeLoad, SystemOpenDialogCancelledLoadsTheLastFileAgain)
     EXPECT_EQ(window.Text("FilePath"), DemoFile());
     EXPECT_EQ(window.Text("SSONG"), "ﾃﾞﾓSONG") << "loaded again: the typed text is gone";
     EXPECT_EQ(window.ListLines(), DemoTrack1());
+}
+
+// A file whose name passes 260 characters: the system's open dialog starts in its folder with its
+// name, as for any other; cancelled, it loads the file again under its long name. A folder whose
+// own name passes 260 characters may be more than the system's shell can show (Wine's cannot): the
+// dialog starts in it or the nearest folder above it that it can, never elsewhere (what the dialog
+// tells of such a folder is cut at 260 characters).
+TEST(NativeLoad, SystemOpenDialogStartsAtAFileOfALongName)
+{
+    const struct
+    {
+        const char *name;
+        std::size_t folderLength;
+        bool folderShown;
+    } cases[] = {{"FolderWithin260", 220, true}, {"FolderPast260", 300, false}};
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const std::filesystem::path folder = DeepFolder(dir, row.folderLength);
+        const std::filesystem::path path = folder / "a song whose name takes its path past 260.seq";
+        std::filesystem::copy_file(seqfile::PathOf(DemoFile()), path);
+        const std::string name = seqfile::NameOf(path);
+        ASSERT_GT(name.size(), 260u);
+        Win32Window window;
+        window.Load(name);
+        ASSERT_EQ(window.ListLines(), DemoTrack1());
+        window->SSONG->SetText("typed");
+        window.View().InstallOpenDialog();
+        auto answer = AnswerNextFileDialog(IDCANCEL);
+        SendMessageW(window.Control("FileOpen"), BM_CLICK, 0, 0);
+        window.Pump();
+        const std::optional<SeenFileDialog> seen = answer.get();
+        ASSERT_TRUE(seen) << "no open dialog appeared";
+        EXPECT_EQ(seen->Name, "a song whose name takes its path past 260.seq");
+        if (row.folderShown)
+            EXPECT_EQ(seen->Folder, seqfile::NameOf(folder));
+        else
+            EXPECT_TRUE(seen->Folder.starts_with(seqfile::NameOf(dir.Path()))) << seen->Folder;
+        EXPECT_EQ(window.Text("FilePath"), name) << "under its long name";
+        EXPECT_EQ(window.Text("SSONG"), "ﾃﾞﾓSONG") << "loaded again";
+    }
 }
 
 // The error box: the message and a full stop under the program's title, with the error icon; the

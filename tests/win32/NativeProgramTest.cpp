@@ -32,6 +32,21 @@ TEST(NativeProgram, QuestionsAreAnsweredWithoutAWindow)
         "kestro-read: unknown option --x\xEF\xBF\xBD[31mRED\nusage: kestro-read [--] [FILE]\n");
 }
 
+// Windows users ask with "/?": every program answers it exactly as it answers --help.
+TEST(NativeProgram, SlashQuestionMarkIsHelp)
+{
+    for (const char *program : {KESTRO_READ, KESTRO_DUMP, KESTRO_EXPORT, KESTRO_PLAY}) {
+        SCOPED_TRACE(program);
+        const ProgramRun help = RunProgram(program, {"--help"});
+        ASSERT_EQ(help.Status, 0);
+        ASSERT_TRUE(help.Out.starts_with("usage: ")) << help.Out;
+        const ProgramRun asked = RunProgram(program, {"/?"});
+        EXPECT_EQ(asked.Status, help.Status);
+        EXPECT_EQ(asked.Out, help.Out);
+        EXPECT_EQ(asked.Err, help.Err);
+    }
+}
+
 // The windows of another process: its form, and a message box of it.
 HWND FindWindowOf(DWORD process, const wchar_t *className, int seconds = 30)
 {

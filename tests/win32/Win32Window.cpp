@@ -5,10 +5,12 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include <windows.h>
 
 #include <commctrl.h>
+#include <commdlg.h>
 
 Win32Window::Win32Window()
 {
@@ -182,6 +184,69 @@ std::future<std::optional<SeenBox>> AnswerNextBox(int seconds)
         }
         return std::nullopt;
     });
+}
+
+std::future<std::optional<SeenFileDialog>> AnswerNextFileDialog(int button, int seconds)
+{
+    const DWORD thread = GetCurrentThreadId();
+    return std::async(
+        std::launch::async, [thread, button, seconds]() -> std::optional<SeenFileDialog> {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+            while (std::chrono::steady_clock::now() < end) {
+                const HWND dialog = ShownDialog(thread);
+                if (!dialog) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    continue;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(300)); // its controls filled
+                SeenFileDialog seen;
+                seen.Title = WindowTextOf(dialog);
+                std::vector<wchar_t> folder(32768, L'\0');
+                SendMessageW(dialog, CDM_GETFOLDERPATH, WPARAM(folder.size()),
+                    reinterpret_cast<LPARAM>(folder.data()));
+                std::wstring shown = folder.data();
+                const std::wstring longForm = winapi::LongPath(winapi::Utf8(shown));
+                std::vector<wchar_t> full(32768, L'\0');
+                if (GetLongPathNameW(longForm.c_str(), full.data(), DWORD(full.size())) != 0) {
+                    shown = full.data();
+                    if (shown.starts_with(L"\\\\?\\"))
+                        shown.erase(0, 4);
+                }
+                while (shown.size() > 3 && (shown.back() == L'\\' || shown.back() == L'/'))
+                    shown.pop_back();
+                seen.Folder = winapi::Utf8(shown);
+                // The name box: the file name combo box (cmb13) or edit (edt1) of the dialog.
+                for (const int id : {0x47C, 0x480}) {
+                    if (const HWND box = GetDlgItem(dialog, id); box && seen.Name.empty())
+                        seen.Name = WindowTextOf(box);
+                }
+                PostMessageW(dialog, WM_COMMAND, WPARAM(button), 0);
+                // A dialog that stays (it refused the name) is cancelled, so that the test goes on.
+                for (int wait = 0; wait < 100 && IsWindow(dialog); ++wait)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                seen.Stayed = IsWindow(dialog) != 0;
+                // Its message box answered first, if it shows one.
+                for (int wait = 0; wait < 50 && IsWindow(dialog); ++wait) {
+                    const HWND shown = ShownDialog(thread);
+                    PostMessageW(shown ? shown : dialog, WM_COMMAND,
+                        shown == dialog || !shown ? IDCANCEL : IDOK, 0);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                }
+                return seen;
+            }
+            return std::nullopt;
+        });
+}
+
+std::filesystem::path DeepFolder(const TempDir &dir, std::size_t length)
+{
+    std::filesystem::path deep = dir.Path();
+    while (deep.native().size() + 1 + 60 <= length)
+        deep /= std::wstring(60, L'd');
+    if (deep.native().size() + 1 < length)
+        deep /= std::wstring(length - deep.native().size() - 1, L'e');
+    std::filesystem::create_directories(deep);
+    return deep;
 }
 
 std::string DemoFile()

@@ -7,6 +7,7 @@
 #include "app/Unit1.h"
 #include "win32/FormWindow.h"
 
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <optional>
@@ -71,6 +72,24 @@ HWND ShownDialog(DWORD thread);
 // Waits on another thread for the next message box of this thread, reads it and answers OK; empty
 // when none appears within the time.
 std::future<std::optional<SeenBox>> AnswerNextBox(int seconds = 20);
+
+// A file dialog of the system (open or save) as it appeared: its caption, the folder it shows (in
+// its long form, without a closing separator) and the text of its name box.
+struct SeenFileDialog
+{
+    std::string Title;
+    std::string Folder;
+    std::string Name;
+    bool Stayed = false; // still open after the answer, and then cancelled
+};
+
+// Waits on another thread for the next file dialog of this thread, reads it and answers it with
+// `button` (IDOK, IDCANCEL); empty when none appears within the time.
+std::future<std::optional<SeenFileDialog>> AnswerNextFileDialog(int button, int seconds = 20);
+
+// A new folder under `dir` whose full name is `length` characters long (at least the length of
+// `dir`'s and a separator).
+std::filesystem::path DeepFolder(const TempDir &dir, std::size_t length);
 
 // The demo's name, for loading.
 std::string DemoFile();

@@ -67,4 +67,13 @@ TEST(Dump, ControlCharactersOfFileNames)
         "{\"file\":\"" + folder + "/a\\u001b[31mb\x7F\xEF\xBF\xBD.seq\"");
 }
 
+// "/?" asks Windows programs for their help; here it names a file like any other.
+TEST(Dump, SlashQuestionMarkIsAFileName)
+{
+    const ProgramRun run = Dump({"/?"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "kestro-dump: /?: No such file or directory\n");
+}
+
 } // namespace
