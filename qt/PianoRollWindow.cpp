@@ -80,10 +80,7 @@ TPianoRollWindow::TPianoRollWindow(
     FStatus->setObjectName("PlayStatus");
     FStatus->setWordWrap(true);
     FStatus->hide();
-    FFooter->setText(tr("Times as assumed, in the roll and in playback: Short/Long Time advance "
-                        "the clock; see README.   Space: play/stop; a click on the ruler: start "
-                        "there; Home: back to the start; End: last note; Ctrl+wheel, "
-                        "Ctrl+plus/minus: zoom; Shift+wheel: scroll"));
+    FFooter->setText(QString::fromStdString(RollFooter()));
     FFooter->setObjectName("RollFooter");
     FFooter->setWordWrap(true);
     auto *layout = new QVBoxLayout(this);
