@@ -151,6 +151,11 @@ TRollWindow::~TRollWindow()
         DestroyWindow(FFrame);
         FFrame = nullptr;
     }
+    if (FBuffer) {
+        SelectObject(FBufferDc, FBufferWas);
+        DeleteObject(FBuffer);
+        DeleteDC(FBufferDc);
+    }
     if (FFont)
         DeleteObject(FFont);
     if (FKeyFont)
@@ -181,12 +186,13 @@ void TRollWindow::Show()
 void TRollWindow::ApplyDpi(int dpi)
 {
     FDpi = dpi;
-    if (FFont)
-        DeleteObject(FFont);
+    const HFONT old = FFont;
     const LOGFONTW font = MessageFont(dpi);
     FFont = CreateFontIndirectW(&font);
     for (const HWND part : {FExport, FZoomOut, FZoomIn, FFooter, FView})
         SendMessageW(part, WM_SETFONT, reinterpret_cast<WPARAM>(FFont), FALSE);
+    if (old)
+        DeleteObject(old);
     // The fixed parts of the roll grow with the screen: a new model at the new scale, showing
     // what the old one showed from its opening view.
     seqfile::TrackTimeline track = FModel.Track();
@@ -238,10 +244,10 @@ void TRollWindow::Measure()
 }
 
 // The scroll bars stay, disabled where everything is in view: a bar that comes and goes would
-// resize the roll under the user's hand.
+// resize the roll under the user's hand. A bar is redrawn only when it changes.
 void TRollWindow::ShowScroll()
 {
-    const auto show = [this](int bar, int position, int limit, int page) {
+    const auto show = [this](int bar, int position, int limit, int page, SCROLLINFO &shown) {
         SCROLLINFO info {};
         info.cbSize = sizeof info;
         info.fMask = SIF_ALL | SIF_DISABLENOSCROLL;
@@ -249,10 +255,14 @@ void TRollWindow::ShowScroll()
         info.nMax = limit + page - 1;
         info.nPage = UINT(page);
         info.nPos = position;
+        if (info.nMax == shown.nMax && info.nPage == shown.nPage && info.nPos == shown.nPos
+            && shown.cbSize != 0)
+            return;
+        shown = info;
         SetScrollInfo(FView, bar, &info, TRUE);
     };
-    show(SB_HORZ, FModel.ScrollX(), FModel.MaxScrollX(), FModel.PageX());
-    show(SB_VERT, FModel.ScrollY(), FModel.MaxScrollY(), FModel.PageY());
+    show(SB_HORZ, FModel.ScrollX(), FModel.MaxScrollX(), FModel.PageX(), FShownAcross);
+    show(SB_VERT, FModel.ScrollY(), FModel.MaxScrollY(), FModel.PageY(), FShownDown);
 }
 
 void TRollWindow::Changed()
@@ -323,20 +333,25 @@ void TRollWindow::Paint()
             FKeyFontHeight = keyHeight;
         }
         // Drawn whole in memory, then put on the screen at once: no flicker.
-        const HDC memory = CreateCompatibleDC(dc);
-        const HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
-        const HGDIOBJ was = SelectObject(memory, bitmap);
+        if (!FBuffer || FBufferSize.cx != client.right || FBufferSize.cy != client.bottom) {
+            if (FBuffer) {
+                SelectObject(FBufferDc, FBufferWas);
+                DeleteObject(FBuffer);
+                DeleteDC(FBufferDc);
+            }
+            FBufferDc = CreateCompatibleDC(dc);
+            FBuffer = CreateCompatibleBitmap(dc, client.right, client.bottom);
+            FBufferWas = SelectObject(FBufferDc, FBuffer);
+            FBufferSize = {client.right, client.bottom};
+        }
         RollPaintStyle style;
         style.Font = FFont;
         style.KeyFont = FKeyFont;
         style.Background = GetSysColor(COLOR_BTNFACE);
         style.Highlight = GetSysColor(COLOR_HIGHLIGHT);
         style.Text = GetSysColor(COLOR_WINDOWTEXT);
-        PaintRoll(memory, FModel, style, FEmptyText);
-        BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-        SelectObject(memory, was);
-        DeleteObject(bitmap);
-        DeleteDC(memory);
+        PaintRoll(FBufferDc, FModel, style, FEmptyText);
+        BitBlt(dc, 0, 0, client.right, client.bottom, FBufferDc, 0, 0, SRCCOPY);
     }
     EndPaint(FView, &paint);
 }

@@ -81,6 +81,12 @@ private:
     HFONT FFont = nullptr;
     HFONT FKeyFont = nullptr;
     int FKeyFontHeight = 0;
+    HDC FBufferDc = nullptr; // the picture in memory, kept while the size stays
+    HBITMAP FBuffer = nullptr;
+    HGDIOBJ FBufferWas = nullptr;
+    SIZE FBufferSize {};
+    SCROLLINFO FShownAcross {}; // what the scroll bars show
+    SCROLLINFO FShownDown {};
     int FDpi = USER_DEFAULT_SCREEN_DPI;
     TRollModel FModel;
     std::wstring FEmptyText;
