@@ -174,13 +174,20 @@ void TRollWindow::Show()
     ShowWindow(FFrame, IsIconic(FFrame) ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow(FFrame);
     SetFocus(FView);
-    if (FFitPending) {
-        Measure();
-        FFitPending = false;
-        FModel.FitStart();
-        Changed();
-    }
+    FitIfPending();
     UpdateWindow(FFrame);
+}
+
+// A track that came while the window was hidden, or a new scale, gets its opening view once the
+// window is on screen.
+void TRollWindow::FitIfPending()
+{
+    if (!FFitPending || !IsWindowVisible(FFrame))
+        return;
+    FFitPending = false;
+    Measure();
+    FModel.FitStart();
+    Changed();
 }
 
 void TRollWindow::ApplyDpi(int dpi)
@@ -199,8 +206,9 @@ void TRollWindow::ApplyDpi(int dpi)
     FModel = TRollModel(dpi / double(USER_DEFAULT_SCREEN_DPI));
     FModel.SetTrack(std::move(track));
     FModel.SetHighlighted(SelectedLines(FList.List().Items()->Count(), FList.SelectedLines()));
-    FFitPending = true;
     PlaceParts();
+    // Opened anew at the window's size on the new screen, once it has it.
+    FFitPending = true;
 }
 
 void TRollWindow::PlaceParts()
@@ -572,11 +580,12 @@ LRESULT TRollWindow::ReceiveFrame(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_DPICHANGED: {
         const RECT &suggested = *reinterpret_cast<RECT *>(lParam);
+        ApplyDpi(HIWORD(wParam));
         SetWindowPos(FFrame, nullptr, suggested.left, suggested.top,
             suggested.right - suggested.left, suggested.bottom - suggested.top,
             SWP_NOZORDER | SWP_NOACTIVATE);
-        ApplyDpi(HIWORD(wParam));
-        Show();
+        PlaceParts();
+        FitIfPending();
         return 0;
     }
     case WM_CLOSE:
@@ -608,10 +617,7 @@ LRESULT TRollWindow::ReceiveView(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SIZE:
         Measure();
-        if (FFitPending && IsWindowVisible(FFrame)) {
-            FFitPending = false;
-            FModel.FitStart();
-        }
+        FitIfPending();
         Changed();
         return 0;
     case WM_HSCROLL:

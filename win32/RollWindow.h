@@ -59,6 +59,7 @@ private:
     void ApplyDpi(int dpi);
     void PlaceParts();
     void Measure();
+    void FitIfPending();
     void ShowScroll();
     void Scrolled(int bar, WORD request);
     void Changed(); // the model moved or zoomed: the scroll bars and the picture follow

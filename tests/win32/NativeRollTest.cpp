@@ -147,6 +147,59 @@ TEST_F(NativeRoll, CtrlROpensTheListedTrackOnceWithItsTitle)
     EXPECT_NE(Open().Handle(), nullptr);
 }
 
+TEST_F(NativeRoll, CtrlRInTheTrackListOpensIt)
+{
+    window.Load(DemoFile());
+    SetFocus(window.Control("TrackList"));
+    TRollWindow &roll = Open();
+    EXPECT_EQ(NoteLines(roll), (std::vector<int> {2, 7, 8}));
+}
+
+// Moved to a screen of 150 % (144 dots per inch), the roll's fixed parts grow by half and it opens
+// its view anew; the notes stay where the roll says on screen, the selection lit.
+TEST_F(NativeRoll, MovedToAScreenOfAnotherScaling)
+{
+    LoadLong(40);
+    TRollWindow &roll = Open();
+    const int line = roll.Model().Layout().Notes.at(2).Line;
+    window.View().Listing()->SelectOnly(line);
+    RECT suggested {};
+    GetWindowRect(roll.Handle(), &suggested);
+    suggested.right = suggested.left + (suggested.right - suggested.left) * 3 / 4;
+    suggested.bottom = suggested.top + (suggested.bottom - suggested.top) * 3 / 4;
+    SendMessageW(
+        roll.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    window.Pump();
+    EXPECT_EQ(roll.Dpi(), 144);
+    const TRollModel &model = roll.Model();
+    EXPECT_EQ(model.Metrics().KeysWidth, 66);
+    EXPECT_EQ(model.Metrics().RulerHeight, 30);
+    EXPECT_EQ(model.Metrics().LaneHeight, 27);
+    EXPECT_EQ(model.Layout().Notes.size(), 40u);
+    EXPECT_TRUE(model.Highlighted(line));
+    RECT client {};
+    GetClientRect(roll.View(), &client);
+    EXPECT_EQ(model.ViewportWidth(), client.right);
+    EXPECT_EQ(model.ViewportHeight(), client.bottom);
+    EXPECT_NEAR(TickX(4 * 96, model.Scale()), model.NotesArea().Width - model.Metrics().EndRoom, 1)
+        << "the opening view at the new scale";
+    Picture picture(roll.View());
+    for (const RollShownNote &note : model.ShownNotes()) {
+        if (note.Rect.Right() > model.NotesArea().Right())
+            continue;
+        const RollColour fill
+            = note.Line == line ? System(COLOR_HIGHLIGHT) : VelocityShade(note.Velocity);
+        EXPECT_EQ(
+            picture.At(note.Rect.X + note.Rect.Width / 2, note.Rect.Y + note.Rect.Height / 2), fill)
+            << note.Line;
+    }
+
+    SendMessageW(
+        roll.Handle(), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&suggested));
+    window.Pump();
+    EXPECT_EQ(roll.Model().Metrics().KeysWidth, 44);
+}
+
 TEST_F(NativeRoll, TheListsMenuOffersThePianoRollAndOpensIt)
 {
     window.Load(DemoFile());
