@@ -570,6 +570,11 @@ LRESULT TRollWindow::ReceiveFrame(UINT message, WPARAM wParam, LPARAM lParam)
         limits.ptMinTrackSize = {Scaled(320, FDpi), Scaled(200, FDpi)};
         return 0;
     }
+    case WM_SETFOCUS:
+        // Activated with no part of it focused: the drawing takes the keys.
+        if (FView)
+            SetFocus(FView);
+        return 0;
     case WM_MOUSEWHEEL:
         // Where the system gives the wheel to the window with the focus.
         Wheel(wParam, lParam, false);
