@@ -4,6 +4,7 @@
 #include "MidiExport.h"
 #include "SongPlayer.h"
 #include "app/SongWindow.h"
+#include "roll/RollFrame.h"
 #include "roll/RollTexts.h"
 
 #include <QAccessible>
@@ -53,7 +54,7 @@ TPianoRollWindow::TPianoRollWindow(
 {
     setObjectName("PianoRollWindow");
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(900, 520);
+    resize(kRollWindowWidth, kRollWindowHeight);
 
     auto *zoomIn = Button(tr("Zoom &In"), "ZoomIn", this);
     auto *zoomOut = Button(tr("Zoom &Out"), "ZoomOut", this);

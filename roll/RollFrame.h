@@ -30,6 +30,10 @@ struct RollFramePlaces
     RollRect Footer;
 };
 
+// The window's inside when it opens, in pixels at scale 1.
+inline constexpr int kRollWindowWidth = 900;
+inline constexpr int kRollWindowHeight = 520;
+
 // The margins, in pixels at scale 1: around the window's parts, and between them.
 inline constexpr int kRollFrameMargin = 6;
 inline constexpr int kRollFrameBottomMargin = 4;

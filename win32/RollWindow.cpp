@@ -24,9 +24,6 @@ constexpr wchar_t kViewClass[] = L"KestroReadRollView";
 constexpr UINT kRefreshLater = WM_APP + 1;
 constexpr UINT_PTR kTipTool = 1;
 enum : WORD { kExportId = 1, kZoomOutId, kZoomInId, kViewId, kFooterId };
-// The window's client size at 96 dots per inch when it opens.
-constexpr int kOpenWidth = 900;
-constexpr int kOpenHeight = 520;
 constexpr int kButtonHeight = 23; // at 96 dots per inch, as the system's dialogs have them
 
 void RegisterClasses()
@@ -102,7 +99,7 @@ TRollWindow::TRollWindow(TSongWindow &song, TListBoxWindow &list, HWND owner)
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT &work = monitor.rcWork;
-    RECT frame {0, 0, Scaled(kOpenWidth, FDpi), Scaled(kOpenHeight, FDpi)};
+    RECT frame {0, 0, Scaled(kRollWindowWidth, FDpi), Scaled(kRollWindowHeight, FDpi)};
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     AdjustWindowRectExForDpi(&frame, style, FALSE, 0, UINT(FDpi));
     const int width = std::min(int(frame.right - frame.left), int(work.right - work.left));
