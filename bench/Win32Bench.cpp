@@ -1,9 +1,13 @@
 // The window with the Windows API's own controls (under Wine in this project): a whole load of the
 // worst-case file from the click on the file-open button to the list painted, and a switch to its
-// 65,500-line track; the medians of repeated runs, as the Qt view's benchmark measures them.
+// 65,500-line track; the piano roll of a track of 16,000 notes from Ctrl+R to its first paint, and
+// repainted after a scroll of one page in time; the medians of repeated runs, as the Qt view's
+// benchmark measures them.
 #include "Fixtures.h"
 #include "app/Unit1.h"
 #include "win32/FormWindow.h"
+#include "win32/RollPainter.h"
+#include "win32/RollWindow.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,7 +24,9 @@ constexpr int kRuns = 31;
 // The main window on screen with the worst-case file chosen by a script in its dialog.
 struct Screen
 {
-    Screen()
+    explicit Screen(
+        const char *name = "kestro-bench-worst.seq", const Bytes &bytes = WorstCaseFile())
+        : File(WriteTempFile(name, bytes))
     {
         Application = &App;
         View = std::make_unique<TFormWindow>(*Form);
@@ -51,7 +57,7 @@ struct Screen
     }
 
     TApplication App;
-    std::string File = WriteTempFile("kestro-bench-worst.seq", WorstCaseFile());
+    std::string File;
     std::unique_ptr<TForm1> Form = std::make_unique<TForm1>(nullptr);
     std::unique_ptr<TFormWindow> View;
 };
@@ -61,11 +67,11 @@ double Milliseconds(std::chrono::steady_clock::duration duration)
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-void Report(const char *what, std::vector<double> times, int lines)
+void Report(const char *what, std::vector<double> times, int count, const char *counted = "lines")
 {
     std::sort(times.begin(), times.end());
-    std::printf("%-60s median %7.2f ms  min %7.2f ms  (%d runs, %d lines)\n", what,
-        times[times.size() / 2], times.front(), int(times.size()), lines);
+    std::printf("%-60s median %7.2f ms  min %7.2f ms  (%d runs, %d %s)\n", what,
+        times[times.size() / 2], times.front(), int(times.size()), count, counted);
 }
 
 } // namespace
@@ -91,5 +97,56 @@ int main()
     }
     Report("switch to the worst case's long track", switches,
         screen.Form->TrackList->Items()->Count());
+
+    constexpr int kNotes = 16000;
+    Screen rollScreen("kestro-bench-roll.seq", NotesFile(kNotes));
+    rollScreen.ClickAndPaint("FileOpen");
+    std::vector<double> opens;
+    for (int run = 0; run < kRuns; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        rollScreen.View->ShowPianoRoll();
+        rollScreen.Pump();
+        TRollWindow *roll = rollScreen.View->PianoRoll();
+        RedrawWindow(roll->View(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        opens.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+        SendMessageW(roll->Handle(), WM_CLOSE, 0, 0);
+        rollScreen.Pump();
+    }
+    Report("piano roll: Ctrl+R to its first paint", opens, kNotes, "notes");
+
+    rollScreen.View->ShowPianoRoll();
+    rollScreen.Pump();
+    TRollWindow *roll = rollScreen.View->PianoRoll();
+    std::vector<double> repaints;
+    for (int run = 0; run < kRuns; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        SendMessageW(roll->View(), WM_HSCROLL, run % 2 ? SB_PAGEUP : SB_PAGEDOWN, 0);
+        RedrawWindow(roll->View(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        repaints.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+    }
+    Report("piano roll: repaint after a scroll of one page in time", repaints, kNotes, "notes");
+
+    // The picture alone, into a memory bitmap: the roll's drawing without Wine's display.
+    const TRollModel &model = roll->Model();
+    const HDC screenDc = GetDC(roll->View());
+    const HDC memory = CreateCompatibleDC(screenDc);
+    const HBITMAP bitmap
+        = CreateCompatibleBitmap(screenDc, model.ViewportWidth(), model.ViewportHeight());
+    const HGDIOBJ was = SelectObject(memory, bitmap);
+    RollPaintStyle style;
+    style.Font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    style.KeyFont = style.Font;
+    std::vector<double> pictures;
+    for (int run = 0; run < kRuns; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        PaintRoll(memory, model, style, L"");
+        GdiFlush();
+        pictures.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+    }
+    SelectObject(memory, was);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(roll->View(), screenDc);
+    Report("piano roll: its picture alone into a memory bitmap", pictures, kNotes, "notes");
     return 0;
 }

@@ -3,8 +3,8 @@
 # (libstdc++, libgcc, winpthread) and nothing of ours, so that the programs start on a bare system.
 cmake_minimum_required(VERSION 3.25)
 set(system_dlls
-    advapi32 comctl32 comdlg32 dsound gdi32 kernel32 msvcrt ole32 oleaut32 shell32 shlwapi user32
-    uxtheme winmm)
+    advapi32 comctl32 comdlg32 dsound gdi32 kernel32 msimg32 msvcrt oleacc ole32 oleaut32 shell32
+    shlwapi user32 uxtheme winmm)
 foreach(program IN LISTS PROGRAMS)
     execute_process(COMMAND ${OBJDUMP} -p ${program} OUTPUT_VARIABLE dump RESULT_VARIABLE status)
     if(NOT status EQUAL 0)

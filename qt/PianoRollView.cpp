@@ -1,6 +1,7 @@
 #include "PianoRollView.h"
 
 #include "RollAccessible.h"
+#include "roll/RollPaint.h"
 #include "roll/RollTexts.h"
 
 #include <QHelpEvent>
@@ -16,32 +17,9 @@
 
 namespace {
 
-bool IsBlackKey(int note)
+QColor Shown(const RollColour &colour)
 {
-    const int step = note % 12;
-    return step == 1 || step == 3 || step == 6 || step == 8 || step == 10;
-}
-
-// Light for soft notes, deep for loud ones.
-QColor VelocityShade(int velocity)
-{
-    const double loud = std::clamp(velocity, 1, 127) / 127.0;
-    const auto mix = [loud](int soft, int full) { return int(soft + (full - soft) * loud); };
-    return QColor(mix(170, 12), mix(200, 60), mix(240, 150));
-}
-
-QColor MarkColour(seqfile::TimedKind kind)
-{
-    switch (kind) {
-    case seqfile::TimedKind::ProgramChange:
-        return QColor(170, 60, 160);
-    case seqfile::TimedKind::ControlChange:
-        return QColor(30, 130, 60);
-    case seqfile::TimedKind::PitchBend:
-        return QColor(200, 110, 0);
-    default:
-        return QColor(90, 90, 90); // the after-touches
-    }
+    return QColor(colour.Red, colour.Green, colour.Blue);
 }
 
 } // namespace
@@ -245,27 +223,24 @@ void TPianoRollView::paintEvent(QPaintEvent *)
 {
     QPainter painter(viewport());
     const QRect area = NotesArea();
-    const int top = FModel.ScrollY();
     const int rowHeight = Scale().RowHeight;
     painter.fillRect(viewport()->rect(), palette().window());
 
-    // The rows, darker for the black keys, a line above each C.
+    // The rows, darker for the black keys, a line under each C.
     painter.save();
     painter.setClipRect(area);
-    painter.fillRect(area, QColor(250, 250, 250));
-    const int firstRow = std::max(0, top / rowHeight);
-    const int lastRow = std::min(kRollNoteCount - 1, (top + area.height()) / rowHeight);
-    for (int row = firstRow; row <= lastRow; ++row) {
-        const int note = kRollNoteCount - 1 - row;
-        const int y = area.top() + row * rowHeight - top;
-        if (IsBlackKey(note))
-            painter.fillRect(area.left(), y, area.width(), rowHeight, QColor(236, 236, 240));
-        if (note % 12 == 0) {
-            painter.setPen(QColor(205, 205, 210));
-            painter.drawLine(area.left(), y + rowHeight - 1, area.right(), y + rowHeight - 1);
+    painter.fillRect(area, Shown(rollpaint::kNotesBackground));
+    for (const RollRow &row : ShownRows(FModel)) {
+        if (row.BlackKey)
+            painter.fillRect(
+                area.left(), row.Y, area.width(), rowHeight, Shown(rollpaint::kBlackKeyRow));
+        if (row.OctaveLine) {
+            painter.setPen(Shown(rollpaint::kOctaveLine));
+            painter.drawLine(
+                area.left(), row.Y + rowHeight - 1, area.right(), row.Y + rowHeight - 1);
         }
     }
-    painter.setPen(QColor(150, 150, 160));
+    painter.setPen(Shown(rollpaint::kBarLine));
     for (int x : FModel.BarLines())
         painter.drawLine(x, area.top(), x, area.bottom());
 
@@ -273,9 +248,9 @@ void TPianoRollView::paintEvent(QPaintEvent *)
     for (const RollShownNote &note : FModel.ShownNotes()) {
         const QRect rect(note.Rect.X, note.Rect.Y, note.Rect.Width, note.Rect.Height);
         const bool lit = Highlighted(note.Line);
-        painter.fillRect(rect, lit ? highlight : VelocityShade(note.Velocity));
-        if (rect.width() > 2 && rect.height() > 2) {
-            painter.setPen(lit ? QColor(200, 30, 30) : QColor(20, 30, 70));
+        painter.fillRect(rect, lit ? highlight : Shown(VelocityShade(note.Velocity)));
+        if (NoteOutlined(note.Rect)) {
+            painter.setPen(Shown(lit ? rollpaint::kHighlightedOutline : rollpaint::kOutline));
             painter.drawRect(rect.adjusted(0, 0, -1, -1));
         }
     }
@@ -294,32 +269,27 @@ void TPianoRollView::paintEvent(QPaintEvent *)
 
 void TPianoRollView::PaintKeys(QPainter &painter, const QRect &area) const
 {
-    const int top = FModel.ScrollY();
     const int rowHeight = Scale().RowHeight;
     const int keysWidth = FModel.Metrics().KeysWidth;
     const QRect strip(0, area.top(), keysWidth, area.height());
     painter.save();
     painter.setClipRect(strip);
     QFont font = painter.font();
-    font.setPixelSize(std::clamp(rowHeight - 1, 7, 11));
+    font.setPixelSize(KeyNameHeight(FModel));
     painter.setFont(font);
-    const bool everyName = rowHeight >= 11;
-    for (int row = top / rowHeight; row < kRollNoteCount; ++row) {
-        const int y = area.top() + row * rowHeight - top;
-        if (y > area.bottom())
-            break;
-        const int note = kRollNoteCount - 1 - row;
-        const QRect key(0, y, keysWidth - 1, rowHeight);
-        painter.fillRect(key, IsBlackKey(note) ? QColor(40, 40, 40) : QColor(255, 255, 255));
-        painter.setPen(QColor(180, 180, 180));
+    for (const RollRow &row : ShownRows(FModel)) {
+        const QRect key(0, row.Y, keysWidth - 1, rowHeight);
+        painter.fillRect(key, Shown(row.BlackKey ? rollpaint::kBlackKey : rollpaint::kWhiteKey));
+        painter.setPen(Shown(rollpaint::kKeyLine));
         painter.drawLine(key.left(), key.bottom(), key.right(), key.bottom());
-        if (everyName || note % 12 == 0) {
-            painter.setPen(IsBlackKey(note) ? Qt::white : Qt::black);
-            painter.drawText(key.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                QString::fromStdString(NoteName(note)));
+        if (row.Named) {
+            painter.setPen(
+                Shown(row.BlackKey ? rollpaint::kBlackKeyName : rollpaint::kWhiteKeyName));
+            painter.drawText(key.adjusted(rollpaint::kKeyNameIndent, 0, 0, 0),
+                Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(NoteName(row.Note)));
         }
     }
-    painter.setPen(QColor(120, 120, 120));
+    painter.setPen(Shown(rollpaint::kKeysEdge));
     painter.drawLine(keysWidth - 1, area.top(), keysWidth - 1, area.bottom());
     painter.restore();
 }
@@ -330,13 +300,13 @@ void TPianoRollView::PaintRuler(QPainter &painter, const QRect &area) const
     const QRect ruler(area.left(), 0, area.width(), height);
     painter.save();
     painter.setClipRect(ruler);
-    painter.fillRect(ruler, QColor(228, 228, 232));
-    painter.setPen(QColor(90, 90, 100));
-    const int labelWidth = painter.fontMetrics().horizontalAdvance("0000") + 4;
+    painter.fillRect(ruler, Shown(rollpaint::kRulerBackground));
+    painter.setPen(Shown(rollpaint::kRulerText));
+    const int labelWidth = RulerLabelWidth(painter.fontMetrics().horizontalAdvance("0000"));
     for (const RollRulerLabel &label : FModel.RulerLabels(labelWidth)) {
         painter.drawLine(label.X, height / 2, label.X, height - 1);
         if (label.Labelled) {
-            painter.drawText(QRect(label.X + 2, 0, labelWidth, height),
+            painter.drawText(QRect(label.X + rollpaint::kRulerNumberIndent, 0, labelWidth, height),
                 Qt::AlignLeft | Qt::AlignVCenter, QString::number(label.Number));
         }
     }
@@ -349,11 +319,12 @@ void TPianoRollView::PaintLane(QPainter &painter, const QRect &area) const
     const QRect lane(area.left(), area.bottom() + 1, area.width(), FModel.Metrics().LaneHeight);
     painter.save();
     painter.setClipRect(lane);
-    painter.fillRect(lane, QColor(238, 238, 230));
-    painter.setPen(QColor(160, 160, 150));
+    painter.fillRect(lane, Shown(rollpaint::kLaneBackground));
+    painter.setPen(Shown(rollpaint::kLaneLine));
     painter.drawLine(lane.left(), lane.top(), lane.right(), lane.top());
     for (const RollLaneMark &mark : FModel.LaneMarks())
-        painter.fillRect(mark.X - 1, lane.top() + 4, 3, lane.height() - 8, MarkColour(mark.Kind));
+        painter.fillRect(mark.X - 1, lane.top() + rollpaint::kMarkInset, 3,
+            lane.height() - 2 * rollpaint::kMarkInset, Shown(MarkColour(mark.Kind)));
     painter.restore();
 }
 
@@ -363,7 +334,7 @@ void TPianoRollView::PaintCursor(QPainter &painter) const
     if (!x)
         return;
     painter.save();
-    painter.setPen(QPen(QColor(220, 40, 30), 2));
+    painter.setPen(QPen(Shown(rollpaint::kCursor), rollpaint::kCursorWidth));
     painter.drawLine(*x, 0, *x, NotesArea().bottom() + FModel.Metrics().LaneHeight);
     painter.restore();
 }

@@ -4,6 +4,7 @@
 #include "MidiExport.h"
 #include "SongPlayer.h"
 #include "app/SongWindow.h"
+#include "roll/RollFrame.h"
 #include "roll/RollTexts.h"
 
 #include <QAccessible>
@@ -53,7 +54,7 @@ TPianoRollWindow::TPianoRollWindow(
 {
     setObjectName("PianoRollWindow");
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(900, 520);
+    resize(kRollWindowWidth, kRollWindowHeight);
 
     auto *zoomIn = Button(tr("Zoom &In"), "ZoomIn", this);
     auto *zoomOut = Button(tr("Zoom &Out"), "ZoomOut", this);
@@ -80,10 +81,7 @@ TPianoRollWindow::TPianoRollWindow(
     FStatus->setObjectName("PlayStatus");
     FStatus->setWordWrap(true);
     FStatus->hide();
-    FFooter->setText(tr("Times as assumed, in the roll and in playback: Short/Long Time advance "
-                        "the clock; see README.   Space: play/stop; a click on the ruler: start "
-                        "there; Home: back to the start; End: last note; Ctrl+wheel, "
-                        "Ctrl+plus/minus: zoom; Shift+wheel: scroll"));
+    FFooter->setText(QString::fromStdString(RollFooter()));
     FFooter->setObjectName("RollFooter");
     FFooter->setWordWrap(true);
     auto *layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "app/SongWindow.h"
 #include "format/Cp932.h"
+#include "system/Executable.h"
 
 namespace {
 
@@ -21,8 +22,16 @@ std::string RollTitle(int trackNumber, const std::string &file)
     if (trackNumber > 0)
         title += kDash + std::string("Track ") + std::to_string(trackNumber);
     if (!file.empty())
-        title += kDash + file.substr(file.rfind('/') + 1);
+        title += kDash + file.substr(file.find_last_of(sys::FolderSeparators()) + 1);
     return title;
+}
+
+std::string RollFooter()
+{
+    return "Times as assumed, in the roll and in playback: Short/Long Time advance the clock; see "
+           "README.   Space: play/stop; a click on the ruler: start there; Home: back to the "
+           "start; "
+           "End: last note; Ctrl+wheel, Ctrl+plus/minus: zoom; Shift+wheel: scroll";
 }
 
 std::string RollEmptyText(int trackNumber)

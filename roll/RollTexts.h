@@ -10,8 +10,11 @@
 
 class TSongWindow;
 
-// "Piano Roll — Track 2 — demo.seq": the track and the file's name where there are.
+// "Piano Roll — Track 2 — demo.seq": the track and the file's name, without its folder, where
+// there are.
 std::string RollTitle(int trackNumber, const std::string &file);
+// What the window says under the roll: how it times the events and which keys do what.
+std::string RollFooter();
 // "No notes in track 4", or "No track is listed" before any listing.
 std::string RollEmptyText(int trackNumber);
 // "1 note", "16 notes", or the empty text.

@@ -1,5 +1,6 @@
 #include "FormWindow.h"
 
+#include "RollWindow.h"
 #include "SaveAsMidi.h"
 #include "Win32Platform.h"
 #include "app/SongWindow.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr wchar_t kClassName[] = L"KestroReadForm";
 constexpr int kFirstControlId = 100; // a component's control id: this plus its creation index
 constexpr WORD kOpenCommand = 90; // Ctrl+O
+constexpr WORD kRollCommand = 91; // Ctrl+R
 constexpr WORD kFirstMenuCommand = 1000; // a menu entry's id: this plus its TListCommand
 constexpr UINT kOpenLater = WM_APP + 1; // lParam: the std::string name, taken by the window
 
@@ -131,10 +133,13 @@ TFormWindow::TFormWindow(TForm &form)
     KeepOnScreen();
     if (FForm.FileOpener())
         DragAcceptFiles(FWindow, TRUE);
-    if (FForm.OpenButton()) {
-        ACCEL open {FVIRTKEY | FCONTROL, 'O', kOpenCommand};
-        FKeys = CreateAcceleratorTableW(&open, 1);
-    }
+    std::vector<ACCEL> keys;
+    if (FForm.OpenButton())
+        keys.push_back({FVIRTKEY | FCONTROL, 'O', kOpenCommand});
+    if (FSong && FListing)
+        keys.push_back({FVIRTKEY | FCONTROL, 'R', kRollCommand});
+    if (!keys.empty())
+        FKeys = CreateAcceleratorTableW(keys.data(), int(keys.size()));
     SetWindowPos(
         FWindow, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
     form.SetObserver([this](TControl &, TChange change) { Follow(change); });
@@ -143,6 +148,7 @@ TFormWindow::TFormWindow(TForm &form)
 TFormWindow::~TFormWindow()
 {
     FForm.SetObserver(nullptr);
+    FRoll.reset();
     for (TOpenDialog *dialog : FDialogs)
         dialog->SetChooser(nullptr);
     if (FWindow) {
@@ -256,6 +262,9 @@ void TFormWindow::Show(int how)
 
 bool TFormWindow::PreTranslate(MSG &message)
 {
+    // The roll's window has keys of its own.
+    if (FRoll && FRoll->Owns(message.hwnd))
+        return FRoll->PreTranslate(message);
     if (FKeys && TranslateAcceleratorW(FWindow, FKeys, &message))
         return true;
     return IsDialogMessageW(FWindow, &message) != 0;
@@ -290,7 +299,7 @@ HMENU TFormWindow::ListMenuNow() const
     if (FListing) {
         entries = ListMenu(FListing->List(), !FListing->SelectedLines().empty());
         if (FSong) {
-            const std::vector<TListMenuEntry> song = SongMenu(*FSong, false);
+            const std::vector<TListMenuEntry> song = SongMenu(*FSong, true);
             entries.insert(entries.end(), song.begin(), song.end());
         }
     }
@@ -331,12 +340,30 @@ void TFormWindow::Run(TListCommand command)
     case TListCommand::ExportMidi:
         ExportMidi();
         break;
-    case TListCommand::Songs: // not offered: this view has no Songs window yet
     case TListCommand::PianoRoll:
+        ShowPianoRoll();
+        break;
+    case TListCommand::Songs: // not offered: this view has no Songs window yet
     case TListCommand::Play:
     case TListCommand::Stop:
-        break; // this view has no roll and plays nothing
+        break; // this view plays nothing yet
     }
+}
+
+void TFormWindow::ShowPianoRoll()
+{
+    if (!FSong || !FListing)
+        return;
+    if (FRoll && !FRoll->Handle())
+        FRoll.reset(); // closed by the user: made anew
+    if (!FRoll)
+        FRoll = std::make_unique<TRollWindow>(*FSong, *FListing, FWindow);
+    FRoll->Show();
+}
+
+TRollWindow *TFormWindow::PianoRoll() const
+{
+    return FRoll && FRoll->Handle() ? FRoll.get() : nullptr;
 }
 
 void TFormWindow::ExportMidi()
@@ -368,6 +395,8 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam)
         const WORD id = LOWORD(wParam);
         if (lParam == 0 && id == kOpenCommand) {
             FFormKeys.ClickOpenButton();
+        } else if (lParam == 0 && id == kRollCommand) {
+            ShowPianoRoll();
         } else if (lParam != 0) {
             if (TControlWindow *view = ViewOf(id))
                 view->Command(HIWORD(wParam));

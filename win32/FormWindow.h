@@ -20,6 +20,7 @@
 #include <windows.h>
 
 class TOpenDialog;
+class TRollWindow;
 class TSongWindow;
 
 class TFormWindow
@@ -58,6 +59,11 @@ public:
     HMENU ListMenuNow() const;
     void Run(TListCommand command);
 
+    // Opens the piano roll's window, or brings it to the front (Ctrl+R, the listing's menu);
+    // nothing for a form that offers no song. The roll's window while it is open, else null.
+    void ShowPianoRoll();
+    TRollWindow *PianoRoll() const;
+
     // The window as it is on a screen of `dpi` dots per inch, as when it is moved to one.
     void ApplyDpi(int dpi);
 
@@ -85,4 +91,5 @@ private:
     TFormKeys FFormKeys;
     TListBoxWindow *FListing = nullptr; // the view of the song's listing
     HWND FFocus = nullptr; // the control that had the focus when the window was left
+    std::unique_ptr<TRollWindow> FRoll;
 };

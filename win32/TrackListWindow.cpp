@@ -20,7 +20,7 @@ HWND CreateList(HWND parent, int id)
 {
     return CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_VSCROLL | LBS_NODATA | LBS_OWNERDRAWFIXED
-            | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT | LBS_DISABLENOSCROLL,
+            | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT | LBS_DISABLENOSCROLL | LBS_NOTIFY,
         0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
         GetModuleHandleW(nullptr), nullptr);
 }
@@ -114,6 +114,31 @@ void TListBoxWindow::SelectAll()
 {
     if (FRows > 0)
         SendMessageW(Handle(), LB_SELITEMRANGEEX, 0, FRows - 1);
+    SelectionChanged();
+}
+
+void TListBoxWindow::SelectOnly(int line)
+{
+    if (line < 0 || line >= FRows)
+        return;
+    SendMessageW(Handle(), LB_SETSEL, FALSE, -1);
+    SendMessageW(Handle(), LB_SETSEL, TRUE, line);
+    SendMessageW(Handle(), LB_SETCARETINDEX, WPARAM(line), FALSE);
+    SelectionChanged();
+}
+
+// The list box tells of the user's changes alone (LBN_SELCHANGE); the program's own are told
+// where they are made.
+void TListBoxWindow::Command(WORD code)
+{
+    if (code == LBN_SELCHANGE)
+        SelectionChanged();
+}
+
+void TListBoxWindow::SelectionChanged() const
+{
+    if (FSelectionWatch)
+        FSelectionWatch();
 }
 
 void TListBoxWindow::CopySelection()
@@ -163,6 +188,7 @@ void TListBoxWindow::ShowFromTop()
         SendMessageW(Handle(), LB_SETCARETINDEX, 0, FALSE);
     FTipLine = -1;
     InvalidateRect(Handle(), nullptr, TRUE);
+    SelectionChanged();
 }
 
 void TListBoxWindow::Follow(TChange change)
@@ -185,7 +211,10 @@ void TListBoxWindow::Follow(TChange change)
         ShowFromTop();
     } else {
         TControlWindow::Follow(change);
+        return;
     }
+    if (FListingWatch)
+        FListingWatch();
 }
 
 LRESULT CALLBACK TListBoxWindow::Subclass(

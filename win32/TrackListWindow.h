@@ -39,6 +39,13 @@ public:
     void CopySelection();
     void CopyAll();
 
+    // Told of every change of the selection, and of every new or longer listing.
+    void SetSelectionWatch(std::function<void()> watch) { FSelectionWatch = std::move(watch); }
+    void SetListingWatch(std::function<void()> watch) { FListingWatch = std::move(watch); }
+    // As a click on the line would: it alone is selected and has the caret, and is in view.
+    void SelectOnly(int line);
+    void Command(WORD code) override;
+
     // Asks for the right-click menu at `screen`; given by the window, which knows its entries.
     void SetMenuRequest(std::function<void(POINT screen)> request)
     {
@@ -57,6 +64,7 @@ private:
     static LRESULT CALLBACK Subclass(
         HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
     void ShowFromTop();
+    void SelectionChanged() const;
     void TrackTip(POINT point);
     std::wstring LineText(int line) const;
 
@@ -65,6 +73,8 @@ private:
     int FRows = 0; // the lines the list box knows of
     std::function<std::string(int line)> FToolTip;
     std::function<void(POINT screen)> FMenuRequest;
+    std::function<void()> FSelectionWatch;
+    std::function<void()> FListingWatch;
     HWND FTip = nullptr;
     int FTipLine = -1;
     std::wstring FTipText;

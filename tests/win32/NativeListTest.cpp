@@ -128,13 +128,13 @@ TEST(NativeList, RightClickMenuEntriesAndWhatTheyDo)
     using Shown = std::vector<ShownEntry>;
     EXPECT_EQ(Entries(window.View().ListMenuNow()),
         (Shown {{"&Copy\tCtrl+C", false}, {"Copy &All", false}, {"-", true},
-            {"&Export MIDI\u2026", false}}));
+            {"&Piano Roll\tCtrl+R", true}, {"&Export MIDI\u2026", false}}));
 
     window.Load(DemoFile());
     const HWND list = window.Control("TrackList");
     EXPECT_EQ(Entries(window.View().ListMenuNow()),
         (Shown {{"&Copy\tCtrl+C", false}, {"Copy &All", true}, {"-", true},
-            {"&Export MIDI\u2026", true}}));
+            {"&Piano Roll\tCtrl+R", true}, {"&Export MIDI\u2026", true}}));
     SelectLines(list, {2, 9});
     EXPECT_EQ(Entries(window.View().ListMenuNow()).front(), (ShownEntry {"&Copy\tCtrl+C", true}));
 
