@@ -4,23 +4,34 @@
 #include "play/Synthesizer.h"
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <variant>
 
+namespace {
+
+// The sound set, read by the first song that needs it while the others wait for it; then shared
+// by every render, which only reads it.
+struct TSharedSoundSet
+{
+    std::once_flag Once;
+    std::variant<std::shared_ptr<const SoundSetFile>, PlayError> Read;
+};
+
+} // namespace
+
 TBatchWork WavRenderWork(const std::string &soundSet)
 {
-    // The sound set is read once, when the first song needs it; each song then gets a synthesizer
-    // of its own loaded from it (one that has played a song before does not render the next one
-    // to the same bytes as kestro-play -o, even after its reset).
-    auto read = std::make_shared<
-        std::optional<std::variant<std::shared_ptr<const SoundSetFile>, PlayError>>>();
-    return [soundSet, read](
+    // Each song gets a synthesizer of its own loaded from the one reading (one that has played a
+    // song before does not render the next one to the same bytes as kestro-play -o, even after
+    // its reset).
+    auto shared = std::make_shared<TSharedSoundSet>();
+    return [soundSet, shared](
                const std::string &file, const std::string &output) -> std::optional<std::string> {
-        if (!*read)
-            *read = Synthesizer::Read(soundSet);
-        if (const auto *error = std::get_if<PlayError>(&**read))
+        std::call_once(shared->Once, [&] { shared->Read = Synthesizer::Read(soundSet); });
+        if (const auto *error = std::get_if<PlayError>(&shared->Read))
             return error->Name.empty() ? error->Reason : error->Name + ": " + error->Reason;
-        const SoundSetFile &sounds = *std::get<std::shared_ptr<const SoundSetFile>>(**read);
+        const SoundSetFile &sounds = *std::get<std::shared_ptr<const SoundSetFile>>(shared->Read);
         if (const std::optional<WriteError> error = RenderFile(sounds, {file, output, 0, 1}))
             return error->Name == output ? error->Reason : error->Name + ": " + error->Reason;
         return std::nullopt;
