@@ -258,5 +258,7 @@ std::vector<std::string> TSongTable::SelectedFiles() const
 
 void TSongTable::SetLoaded(const std::string &file)
 {
-    FLoaded = file;
+    // The rows name their files as the catalogue does, with '/' between the names; a file chosen
+    // in Windows' dialogs has '\\'.
+    FLoaded = Generic(file);
 }

@@ -65,7 +65,7 @@ public:
     void SetSelected(const std::vector<int> &shown);
     std::vector<int> Selected() const;
     std::vector<std::string> SelectedFiles() const;
-    // The song the window shows: its row is marked.
+    // The song the window shows: its row is marked. Known by its name as the rows give theirs.
     void SetLoaded(const std::string &file);
     const std::string &Loaded() const { return FLoaded; }
     bool IsLoaded(int shown) const { return Row(shown).Entry.File == FLoaded; }

@@ -1,8 +1,10 @@
 #include "FormWindow.h"
 
 #include "SaveAsMidi.h"
+#include "SongsListWindow.h"
 #include "Win32Platform.h"
 #include "app/SongWindow.h"
+#include "songs/SongTable.h"
 #include "system/windows/WideText.h"
 #include "ui/ComponentVisitor.h"
 #include "ui/Dialogs.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr wchar_t kClassName[] = L"KestroReadForm";
 constexpr int kFirstControlId = 100; // a component's control id: this plus its creation index
 constexpr WORD kOpenCommand = 90; // Ctrl+O
+constexpr WORD kSongsCommand = 91; // Ctrl+L
 constexpr WORD kFirstMenuCommand = 1000; // a menu entry's id: this plus its TListCommand
 constexpr UINT kOpenLater = WM_APP + 1; // lParam: the std::string name, taken by the window
 
@@ -128,10 +131,13 @@ TFormWindow::TFormWindow(TForm &form)
     ApplyDpi(FDpi);
     if (FForm.FileOpener())
         DragAcceptFiles(FWindow, TRUE);
-    if (FForm.OpenButton()) {
-        ACCEL open {FVIRTKEY | FCONTROL, 'O', kOpenCommand};
-        FKeys = CreateAcceleratorTableW(&open, 1);
-    }
+    std::vector<ACCEL> keys;
+    if (FForm.OpenButton())
+        keys.push_back({FVIRTKEY | FCONTROL, 'O', kOpenCommand});
+    if (FSong)
+        keys.push_back({FVIRTKEY | FCONTROL, 'L', kSongsCommand});
+    if (!keys.empty())
+        FKeys = CreateAcceleratorTableW(keys.data(), int(keys.size()));
     SetWindowPos(
         FWindow, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
     form.SetObserver([this](TControl &, TChange change) { Follow(change); });
@@ -139,6 +145,7 @@ TFormWindow::TFormWindow(TForm &form)
 
 TFormWindow::~TFormWindow()
 {
+    FSongs.reset(); // its reading and its batch end first
     FForm.SetObserver(nullptr);
     for (TOpenDialog *dialog : FDialogs)
         dialog->SetChooser(nullptr);
@@ -234,6 +241,8 @@ void TFormWindow::Show(int how)
 
 bool TFormWindow::PreTranslate(MSG &message)
 {
+    if (FSongs && FSongs->PreTranslate(message))
+        return true;
     if (FKeys && TranslateAcceleratorW(FWindow, FKeys, &message))
         return true;
     return IsDialogMessageW(FWindow, &message) != 0;
@@ -268,7 +277,7 @@ HMENU TFormWindow::ListMenuNow() const
     if (FListing) {
         entries = ListMenu(FListing->List(), !FListing->SelectedLines().empty());
         if (FSong) {
-            const std::vector<TListMenuEntry> song = SongMenu(*FSong, false);
+            const std::vector<TListMenuEntry> song = SongMenu(*FSong, false, std::nullopt, true);
             entries.insert(entries.end(), song.begin(), song.end());
         }
     }
@@ -309,12 +318,29 @@ void TFormWindow::Run(TListCommand command)
     case TListCommand::ExportMidi:
         ExportMidi();
         break;
-    case TListCommand::Songs: // not offered: this view has no Songs window yet
+    case TListCommand::Songs:
+        ShowSongs();
+        break;
     case TListCommand::PianoRoll:
     case TListCommand::Play:
     case TListCommand::Stop:
         break; // this view has no roll and plays nothing
     }
+}
+
+void TFormWindow::ShowSongs()
+{
+    if (!FSong)
+        return;
+    const std::string folder = SongsFolderFor(
+        FSong->LoadedFile(), FDialogs.empty() ? std::string() : FDialogs.front()->FileName());
+    if (!FSongs) {
+        FSongs = std::make_unique<TSongsListWindow>(FForm, *FSong);
+        FSongs->ShowFolder(folder);
+    } else if (!FSong->LoadedFile().empty() && FSongs->Rows().Folder() != folder) {
+        FSongs->ShowFolder(folder);
+    }
+    FSongs->Show();
 }
 
 void TFormWindow::ExportMidi()
@@ -346,6 +372,8 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam)
         const WORD id = LOWORD(wParam);
         if (lParam == 0 && id == kOpenCommand) {
             FFormKeys.ClickOpenButton();
+        } else if (lParam == 0 && id == kSongsCommand) {
+            ShowSongs();
         } else if (lParam != 0) {
             if (TControlWindow *view = ViewOf(id))
                 view->Command(HIWORD(wParam));

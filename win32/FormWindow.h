@@ -21,6 +21,7 @@
 
 class TOpenDialog;
 class TSongWindow;
+class TSongsListWindow;
 
 class TFormWindow
 {
@@ -61,6 +62,11 @@ public:
     // The window as it is on a screen of `dpi` dots per inch, as when it is moved to one.
     void ApplyDpi(int dpi);
 
+    // The Songs window of the loaded file's folder (or of the open dialog's last), opened or
+    // brought up (Ctrl+L); null before it was first opened.
+    void ShowSongs();
+    TSongsListWindow *Songs() const { return FSongs.get(); }
+
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
@@ -84,4 +90,5 @@ private:
     TFormKeys FFormKeys;
     TListBoxWindow *FListing = nullptr; // the view of the song's listing
     HWND FFocus = nullptr; // the control that had the focus when the window was left
+    std::unique_ptr<TSongsListWindow> FSongs;
 };
