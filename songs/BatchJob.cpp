@@ -153,8 +153,9 @@ void TBatchJob::Start(std::vector<std::string> files, const std::string &folder,
     FState = state;
     std::vector<std::string> outputs;
     outputs.reserve(files.size());
+    // Named with '/' between the names on every system, as the catalogue names the songs.
     for (const std::string &file : files)
-        outputs.push_back(BatchOutput(file, folder, extension));
+        outputs.push_back(TextOf(PathOf(BatchOutput(file, folder, extension))));
     FThread
         = std::thread([state, post = FPost, files = std::move(files), outputs = std::move(outputs),
                           work = std::move(work), threads = FThreads] {

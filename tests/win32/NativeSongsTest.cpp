@@ -227,6 +227,7 @@ TEST_F(NativeSongs, TypingOnTheTableFilters)
     TSongsListWindow *view = OpenSongs(songs.First);
     ASSERT_NE(view, nullptr);
     const HWND list = view->Table();
+    ASSERT_EQ(GetFocus(), list) << WindowTextOf(GetFocus());
     for (const wchar_t typed : {L'a', L'W'}) {
         PostMessageW(GetFocus(), WM_CHAR, typed, 1);
         window.Pump();
