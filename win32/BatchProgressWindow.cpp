@@ -3,6 +3,9 @@
 #include "songs/SongsTexts.h"
 #include "system/windows/WideText.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -41,16 +44,22 @@ void RegisterProgressClass()
 
 } // namespace
 
-HFONT MessageFontAt(int dpi)
+HFONT MessageFontAt(int dpi, const std::wstring &face)
 {
     NONCLIENTMETRICSW metrics {};
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, UINT(dpi));
+    if (!face.empty() && face.size() < LF_FACESIZE) {
+        std::fill(std::begin(metrics.lfMessageFont.lfFaceName),
+            std::end(metrics.lfMessageFont.lfFaceName), L'\0');
+        std::copy(face.begin(), face.end(), metrics.lfMessageFont.lfFaceName);
+        metrics.lfMessageFont.lfCharSet = DEFAULT_CHARSET;
+    }
     return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
-TBatchProgressWindow::TBatchProgressWindow(
-    HWND owner, std::string_view title, int total, int dpi, std::function<void()> cancel)
+TBatchProgressWindow::TBatchProgressWindow(HWND owner, std::string_view title, int total, int dpi,
+    const std::wstring &face, std::function<void()> cancel)
     : FOwner(owner)
     , FOnCancel(std::move(cancel))
 {
@@ -70,7 +79,7 @@ TBatchProgressWindow::TBatchProgressWindow(
     SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(FWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WindowProc));
 
-    FFont = MessageFontAt(dpi);
+    FFont = MessageFontAt(dpi, face);
     const int inner = At(kWidth - 2 * kMargin, dpi);
     FText = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_ENDELLIPSIS,
         At(kMargin, dpi), At(kMargin, dpi), inner, At(kLine, dpi), FWindow, nullptr,

@@ -14,8 +14,9 @@
 class TBatchProgressWindow
 {
 public:
-    TBatchProgressWindow(
-        HWND owner, std::string_view title, int total, int dpi, std::function<void()> cancel);
+    // In the message font's size and `face` (see MessageFontAt).
+    TBatchProgressWindow(HWND owner, std::string_view title, int total, int dpi,
+        const std::wstring &face, std::function<void()> cancel);
     ~TBatchProgressWindow();
     TBatchProgressWindow(const TBatchProgressWindow &) = delete;
     TBatchProgressWindow &operator=(const TBatchProgressWindow &) = delete;
@@ -39,5 +40,6 @@ private:
     std::function<void()> FOnCancel;
 };
 
-// The system's message font at `dpi` dots per inch; the caller deletes it.
-HFONT MessageFontAt(int dpi);
+// The system's message font at `dpi` dots per inch, in `face` when one is given (the main
+// window's, which has the Japanese letters the system's may lack); the caller deletes it.
+HFONT MessageFontAt(int dpi, const std::wstring &face = {});

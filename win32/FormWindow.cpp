@@ -335,7 +335,7 @@ void TFormWindow::ShowSongs()
     const std::string folder = SongsFolderFor(
         FSong->LoadedFile(), FDialogs.empty() ? std::string() : FDialogs.front()->FileName());
     if (!FSongs) {
-        FSongs = std::make_unique<TSongsListWindow>(FForm, *FSong);
+        FSongs = std::make_unique<TSongsListWindow>(FForm, *FSong, FFont.Face());
         FSongs->ShowFolder(folder);
     } else if (!FSong->LoadedFile().empty() && FSongs->Rows().Folder() != folder) {
         FSongs->ShowFolder(folder);

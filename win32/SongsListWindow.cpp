@@ -30,6 +30,7 @@ constexpr int kButtonHeight = 26;
 constexpr int kFolderWidth = 96;
 constexpr int kExportWidth = 120;
 constexpr int kColumnPadding = 12;
+constexpr int kArrowRoom = 16; // the sort arrow beside a column's head
 constexpr int kHeight = 480;
 
 int At(int dots, int dpi)
@@ -85,9 +86,10 @@ bool Typed(WPARAM character)
 
 } // namespace
 
-TSongsListWindow::TSongsListWindow(TForm &form, TSongWindow &song)
+TSongsListWindow::TSongsListWindow(TForm &form, TSongWindow &song, std::wstring face)
     : FForm(form)
     , FSong(song)
+    , FFace(std::move(face))
     , FReading(Poster())
     , FJob(Poster())
 {
@@ -165,7 +167,7 @@ void TSongsListWindow::ApplyDpi(int dpi)
         if (font)
             DeleteObject(font);
     }
-    FFont = MessageFontAt(dpi);
+    FFont = MessageFontAt(dpi, FFace);
     LOGFONTW bold {};
     GetObjectW(FFont, sizeof bold, &bold);
     bold.lfWeight = FW_BOLD;
@@ -176,8 +178,12 @@ void TSongsListWindow::ApplyDpi(int dpi)
     const int average = AverageCharWidth(FList, FFont);
     int width = At(2 * kMargin, dpi) + GetSystemMetricsForDpi(SM_CXVSCROLL, UINT(dpi)) + 4;
     for (int column = 0; column < kSongColumns; ++column) {
+        // As many characters as the column's cells take, and at least its head with the arrow.
+        const std::wstring head = winapi::Wide(SongColumnTitle(TSongColumn(column)));
         const int columnWidth
-            = SongColumnChars(TSongColumn(column)) * average + At(kColumnPadding, dpi);
+            = std::max(SongColumnChars(TSongColumn(column)) * average,
+                  ListView_GetStringWidth(FList, head.c_str()) + At(kArrowRoom, dpi))
+            + At(kColumnPadding, dpi);
         ListView_SetColumnWidth(FList, column, columnWidth);
         width += columnWidth;
     }
@@ -243,7 +249,10 @@ void TSongsListWindow::ShowRows()
     FRestoring = true;
     ListView_SetItemCountEx(FList, FTable.Count(), LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
     ListView_SetItemState(FList, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-    for (const int row : FTable.Selected())
+    std::vector<int> chosen = FTable.Selected();
+    if (chosen.empty() && FTable.Current() >= 0)
+        chosen.push_back(FTable.Current()); // what a batch would write
+    for (const int row : chosen)
         ListView_SetItemState(FList, row, LVIS_SELECTED, LVIS_SELECTED);
     if (const int current = FTable.Current(); current >= 0) {
         ListView_SetItemState(FList, current, LVIS_FOCUSED, LVIS_FOCUSED);
@@ -335,7 +344,7 @@ void TSongsListWindow::WriteChosen(const std::string &folder)
     if (FJob.Running() || files.empty())
         return;
     FProgress = std::make_unique<TBatchProgressWindow>(
-        FWindow, kExportProgressTitle, int(files.size()), FDpi, [this] { FJob.Cancel(); });
+        FWindow, kExportProgressTitle, int(files.size()), FDpi, FFace, [this] { FJob.Cancel(); });
     FJob.Start(files, folder, ".mid", MidiExportWork(),
         {[this](const TBatchProgress &progress) {
              if (FProgress)

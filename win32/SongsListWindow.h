@@ -33,8 +33,8 @@ public:
     using TFolderChooser = std::function<std::optional<std::string>(
         std::string_view title, const std::string &start)>;
 
-    // The main form and its song must outlive this window.
-    TSongsListWindow(TForm &form, TSongWindow &song);
+    // The main form and its song must outlive this window; `face` is the main window's font's.
+    TSongsListWindow(TForm &form, TSongWindow &song, std::wstring face);
     ~TSongsListWindow();
     TSongsListWindow(const TSongsListWindow &) = delete;
     TSongsListWindow &operator=(const TSongsListWindow &) = delete;
@@ -105,6 +105,7 @@ private:
     HWND FList = nullptr;
     HWND FStatus = nullptr;
     HWND FExport = nullptr;
+    std::wstring FFace;
     HFONT FFont = nullptr;
     HFONT FBold = nullptr; // the loaded row's
     int FDpi = USER_DEFAULT_SCREEN_DPI;
