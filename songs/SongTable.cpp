@@ -79,6 +79,12 @@ std::string SongsTitle(const std::string &folder)
     return "Songs \u2014 " + folder;
 }
 
+bool SongsFolderChanged(
+    const std::string &listed, const std::string &folder, const std::string &loadedFile)
+{
+    return !loadedFile.empty() && listed != folder;
+}
+
 std::string SongsFolderFor(const std::string &loadedFile, const std::string &lastChosenFile)
 {
     for (const std::string &file : {loadedFile, lastChosenFile}) {

@@ -1,5 +1,7 @@
 #include "BatchProgressWindow.h"
 
+#include "ControlWindows.h"
+#include "WindowClass.h"
 #include "songs/SongsTexts.h"
 #include "system/windows/WideText.h"
 
@@ -20,27 +22,6 @@ constexpr int kMargin = 12;
 constexpr int kLine = 20;
 constexpr int kButtonWidth = 88;
 constexpr int kButtonHeight = 26;
-
-int At(int dots, int dpi)
-{
-    return MulDiv(dots, dpi, USER_DEFAULT_SCREEN_DPI);
-}
-
-void RegisterProgressClass()
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    WNDCLASSEXW windowClass {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = kClassName;
-    RegisterClassExW(&windowClass);
-    registered = true;
-}
 
 } // namespace
 
@@ -63,9 +44,9 @@ TBatchProgressWindow::TBatchProgressWindow(HWND owner, std::string_view title, i
     : FOwner(owner)
     , FOnCancel(std::move(cancel))
 {
-    RegisterProgressClass();
+    RegisterWindowClass(kClassName, ICC_PROGRESS_CLASS);
     const int height = kMargin + kLine + kMargin / 2 + kLine + kMargin + kButtonHeight + kMargin;
-    RECT frame {0, 0, At(kWidth, dpi), At(height, dpi)};
+    RECT frame {0, 0, Scaled(kWidth, dpi), Scaled(height, dpi)};
     const DWORD style = WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN;
     AdjustWindowRectExForDpi(&frame, style, FALSE, WS_EX_DLGMODALFRAME, UINT(dpi));
     RECT over {};
@@ -80,18 +61,18 @@ TBatchProgressWindow::TBatchProgressWindow(HWND owner, std::string_view title, i
     SetWindowLongPtrW(FWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WindowProc));
 
     FFont = MessageFontAt(dpi, face);
-    const int inner = At(kWidth - 2 * kMargin, dpi);
+    const int inner = Scaled(kWidth - 2 * kMargin, dpi);
     FText = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_ENDELLIPSIS,
-        At(kMargin, dpi), At(kMargin, dpi), inner, At(kLine, dpi), FWindow, nullptr,
+        Scaled(kMargin, dpi), Scaled(kMargin, dpi), inner, Scaled(kLine, dpi), FWindow, nullptr,
         GetModuleHandleW(nullptr), nullptr);
-    FBar = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, At(kMargin, dpi),
-        At(kMargin + kLine + kMargin / 2, dpi), inner, At(kLine, dpi), FWindow, nullptr,
+    FBar = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, Scaled(kMargin, dpi),
+        Scaled(kMargin + kLine + kMargin / 2, dpi), inner, Scaled(kLine, dpi), FWindow, nullptr,
         GetModuleHandleW(nullptr), nullptr);
     SendMessageW(FBar, PBM_SETRANGE32, 0, total);
     FCancel = CreateWindowExW(0, L"BUTTON", L"Cancel",
         WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-        At(kWidth - kMargin - kButtonWidth, dpi), At(height - kMargin - kButtonHeight, dpi),
-        At(kButtonWidth, dpi), At(kButtonHeight, dpi), FWindow,
+        Scaled(kWidth - kMargin - kButtonWidth, dpi), Scaled(height - kMargin - kButtonHeight, dpi),
+        Scaled(kButtonWidth, dpi), Scaled(kButtonHeight, dpi), FWindow,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDCANCEL)), GetModuleHandleW(nullptr),
         nullptr);
     for (HWND child : {FText, FBar, FCancel})

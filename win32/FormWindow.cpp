@@ -3,6 +3,7 @@
 #include "SaveAsMidi.h"
 #include "SongsListWindow.h"
 #include "Win32Platform.h"
+#include "WindowClass.h"
 #include "app/SongWindow.h"
 #include "songs/SongTable.h"
 #include "system/windows/WideText.h"
@@ -33,22 +34,7 @@ constexpr DWORD kSizeableStyle = WS_OVERLAPPEDWINDOW;
 
 void RegisterFormClass()
 {
-    static bool registered = false;
-    if (registered)
-        return;
-    INITCOMMONCONTROLSEX controls {sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
-    InitCommonControlsEx(&controls);
-    WNDCLASSEXW windowClass {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = DefWindowProcW; // replaced per window once it knows its object
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
-    windowClass.hIconSm = windowClass.hIcon;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = kClassName;
-    RegisterClassExW(&windowClass);
-    registered = true;
+    RegisterWindowClass(kClassName, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES);
 }
 
 int SystemDpi()
@@ -337,7 +323,7 @@ void TFormWindow::ShowSongs()
     if (!FSongs) {
         FSongs = std::make_unique<TSongsListWindow>(FForm, *FSong, FFont.Face());
         FSongs->ShowFolder(folder);
-    } else if (!FSong->LoadedFile().empty() && FSongs->Rows().Folder() != folder) {
+    } else if (SongsFolderChanged(FSongs->Rows().Folder(), folder, FSong->LoadedFile())) {
         FSongs->ShowFolder(folder);
     }
     FSongs->Show();

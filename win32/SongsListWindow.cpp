@@ -1,7 +1,9 @@
 #include "SongsListWindow.h"
 
 #include "AccessibleName.h"
+#include "ControlWindows.h"
 #include "FolderChooser.h"
+#include "WindowClass.h"
 #include "app/SongWindow.h"
 #include "songs/SongsTexts.h"
 #include "system/windows/WideText.h"
@@ -32,31 +34,6 @@ constexpr int kExportWidth = 120;
 constexpr int kColumnPadding = 12;
 constexpr int kArrowRoom = 16; // the sort arrow beside a column's head
 constexpr int kHeight = 480;
-
-int At(int dots, int dpi)
-{
-    return MulDiv(dots, dpi, USER_DEFAULT_SCREEN_DPI);
-}
-
-void RegisterSongsClass()
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    INITCOMMONCONTROLSEX controls {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS};
-    InitCommonControlsEx(&controls);
-    WNDCLASSEXW windowClass {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = DefWindowProcW; // replaced per window once it knows its object
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
-    windowClass.hIconSm = windowClass.hIcon;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = kClassName;
-    RegisterClassExW(&windowClass);
-    registered = true;
-}
 
 HWND Child(HWND parent, const wchar_t *windowClass, std::string_view text, DWORD style, int id,
     DWORD exStyle = 0)
@@ -95,7 +72,7 @@ TSongsListWindow::TSongsListWindow(TForm &form, TSongWindow &song, std::wstring 
 {
     FTable.SetLoaded(song.LoadedFile());
     FLoadCount = song.LoadCount();
-    RegisterSongsClass();
+    RegisterWindowClass(kClassName, ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS);
     FWindow = CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, L"",
         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr,
         GetModuleHandleW(nullptr), nullptr);
@@ -176,18 +153,18 @@ void TSongsListWindow::ApplyDpi(int dpi)
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FFont), FALSE);
 
     const int average = AverageCharWidth(FList, FFont);
-    int width = At(2 * kMargin, dpi) + GetSystemMetricsForDpi(SM_CXVSCROLL, UINT(dpi)) + 4;
+    int width = Scaled(2 * kMargin, dpi) + GetSystemMetricsForDpi(SM_CXVSCROLL, UINT(dpi)) + 4;
     for (int column = 0; column < kSongColumns; ++column) {
         // As many characters as the column's cells take, and at least its head with the arrow.
         const std::wstring head = winapi::Wide(SongColumnTitle(TSongColumn(column)));
         const int columnWidth
             = std::max(SongColumnChars(TSongColumn(column)) * average,
-                  ListView_GetStringWidth(FList, head.c_str()) + At(kArrowRoom, dpi))
-            + At(kColumnPadding, dpi);
+                  ListView_GetStringWidth(FList, head.c_str()) + Scaled(kArrowRoom, dpi))
+            + Scaled(kColumnPadding, dpi);
         ListView_SetColumnWidth(FList, column, columnWidth);
         width += columnWidth;
     }
-    RECT frame {0, 0, width, At(kHeight, dpi)};
+    RECT frame {0, 0, width, Scaled(kHeight, dpi)};
     AdjustWindowRectExForDpi(&frame, DWORD(GetWindowLongPtrW(FWindow, GWL_STYLE)), FALSE,
         DWORD(GetWindowLongPtrW(FWindow, GWL_EXSTYLE)), UINT(dpi));
     SetWindowPos(FWindow, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
@@ -200,11 +177,11 @@ void TSongsListWindow::Layout()
 {
     RECT client {};
     GetClientRect(FWindow, &client);
-    const int margin = At(kMargin, FDpi);
-    const int edit = At(kEditHeight, FDpi);
-    const int button = At(kButtonHeight, FDpi);
-    const int folder = At(kFolderWidth, FDpi);
-    const int exportWidth = At(kExportWidth, FDpi);
+    const int margin = Scaled(kMargin, FDpi);
+    const int edit = Scaled(kEditHeight, FDpi);
+    const int button = Scaled(kButtonHeight, FDpi);
+    const int folder = Scaled(kFolderWidth, FDpi);
+    const int exportWidth = Scaled(kExportWidth, FDpi);
     const int right = client.right - margin;
     MoveWindow(
         FFilter, margin, margin + (button - edit) / 2, right - folder - 2 * margin, edit, TRUE);
