@@ -67,8 +67,8 @@ TSongsListWindow::TSongsListWindow(TForm &form, TSongWindow &song, std::wstring 
     : FForm(form)
     , FSong(song)
     , FFace(std::move(face))
-    , FReading(Poster())
-    , FJob(Poster())
+    , FReading(std::make_unique<TFolderReading>(Poster()))
+    , FJob(std::make_unique<TBatchJob>(Poster()))
 {
     FTable.SetLoaded(song.LoadedFile());
     FLoadCount = song.LoadCount();
@@ -86,7 +86,13 @@ TSongsListWindow::TSongsListWindow(TForm &form, TSongWindow &song, std::wstring 
 TSongsListWindow::~TSongsListWindow()
 {
     FProgress.reset();
+    // The files being read and written are finished; what their threads posted is dropped.
+    FJob.reset();
+    FReading.reset();
     if (FWindow) {
+        MSG posted {};
+        while (PeekMessageW(&posted, FWindow, kRunPosted, kRunPosted, PM_REMOVE))
+            delete reinterpret_cast<std::function<void()> *>(posted.lParam);
         SetWindowLongPtrW(FWindow, GWLP_USERDATA, 0);
         DestroyWindow(FWindow);
     }
@@ -200,7 +206,7 @@ void TSongsListWindow::ShowFolder(const std::string &folder)
     FTable.SetFolder(folder);
     SetWindowTextW(FWindow, winapi::Wide(SongsTitle(folder)).c_str());
     ShowRows();
-    FReading.Start(folder,
+    FReading->Start(folder,
         {[this](std::vector<CatalogEntry> entries) {
              FTable.Add(std::move(entries));
              ShowRows();
@@ -270,7 +276,8 @@ void TSongsListWindow::ShowSortArrow()
 void TSongsListWindow::UpdateStatus()
 {
     SetWindowTextW(FStatus,
-        winapi::Wide(SongsStatus(FTable.Count(), FTable.TotalCount(), FReading.Reading())).c_str());
+        winapi::Wide(SongsStatus(FTable.Count(), FTable.TotalCount(), FReading->Reading()))
+            .c_str());
 }
 
 void TSongsListWindow::FollowLoad()
@@ -306,7 +313,7 @@ void TSongsListWindow::ChooseAnotherFolder()
 
 void TSongsListWindow::AskAndExport()
 {
-    if (FJob.Running() || FTable.SelectedFiles().empty())
+    if (FJob->Running() || FTable.SelectedFiles().empty())
         return;
     const std::optional<std::string> folder = FChooser
         ? FChooser(kExportFolderTitle, FTable.Folder())
@@ -318,11 +325,11 @@ void TSongsListWindow::AskAndExport()
 void TSongsListWindow::WriteChosen(const std::string &folder)
 {
     const std::vector<std::string> files = FTable.SelectedFiles();
-    if (FJob.Running() || files.empty())
+    if (FJob->Running() || files.empty())
         return;
     FProgress = std::make_unique<TBatchProgressWindow>(
-        FWindow, kExportProgressTitle, int(files.size()), FDpi, FFace, [this] { FJob.Cancel(); });
-    FJob.Start(files, folder, ".mid", MidiExportWork(),
+        FWindow, kExportProgressTitle, int(files.size()), FDpi, FFace, [this] { FJob->Cancel(); });
+    FJob->Start(files, folder, ".mid", MidiExportWork(),
         {[this](const TBatchProgress &progress) {
              if (FProgress)
                  FProgress->Show(progress);
@@ -473,14 +480,9 @@ LRESULT TSongsListWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam)
         // Closed, the window keeps its folder and rows for the next Ctrl+L.
         ShowWindow(FWindow, SW_HIDE);
         return 0;
-    case WM_DESTROY: {
+    case WM_DESTROY:
         KillTimer(FWindow, kLoadTimer);
-        MSG posted {};
-        while (PeekMessageW(&posted, FWindow, kRunPosted, kRunPosted, PM_REMOVE))
-            delete reinterpret_cast<std::function<void()> *>(posted.lParam);
-        FWindow = nullptr;
         return 0;
-    }
     default:
         break;
     }

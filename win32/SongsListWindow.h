@@ -46,8 +46,8 @@ public:
     HWND ExportButton() const { return FExport; }
     HWND Status() const { return FStatus; }
     const TSongTable &Rows() const { return FTable; }
-    bool Reading() const { return FReading.Reading(); }
-    bool Writing() const { return FJob.Running(); }
+    bool Reading() const { return FReading->Reading(); }
+    bool Writing() const { return FJob->Running(); }
     TBatchProgressWindow *Progress() const { return FProgress.get(); }
 
     // Lists `folder` (UTF-8), cancelling the reading before.
@@ -115,6 +115,7 @@ private:
     TFolderChooser FChooser;
     std::function<void(const TBatchResult &)> FOnFinished;
     std::unique_ptr<TBatchProgressWindow> FProgress;
-    TFolderReading FReading;
-    TBatchJob FJob;
+    // Ended before the window goes, so that nothing is posted to it afterwards.
+    std::unique_ptr<TFolderReading> FReading;
+    std::unique_ptr<TBatchJob> FJob;
 };
