@@ -305,7 +305,7 @@ void TFormView::ShowSongs()
     if (!FSongs) {
         FSongs = new TSongsWindow(*this, *FSong, this);
         FSongs->ShowFolder(folder);
-    } else if (!FSong->LoadedFile().empty() && FSongs->Table().Folder() != folder) {
+    } else if (SongsFolderChanged(FSongs->Table().Folder(), folder, FSong->LoadedFile())) {
         FSongs->ShowFolder(folder);
     }
     FSongs->show();

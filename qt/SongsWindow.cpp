@@ -4,6 +4,7 @@
 #include "SongPlayer.h"
 #include "app/SongWindow.h"
 #include "songs/RenderWork.h"
+#include "songs/SongsTexts.h"
 #include "ui/HandlerGuard.h"
 
 #include <QFile>
@@ -24,9 +25,9 @@
 
 namespace {
 
-QString Text(const std::string &utf8)
+QString Text(std::string_view utf8)
 {
-    return QString::fromStdString(utf8);
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 // Names of files and folders are the file system's bytes.
@@ -34,9 +35,6 @@ QString NameText(const std::string &name)
 {
     return QFile::decodeName(QByteArray::fromStdString(name));
 }
-
-// The columns' widths in average characters: names wide, numbers narrow.
-constexpr int kColumnChars[kSongColumns] = {22, 14, 6, 6, 10, 7, 7};
 
 // Keys that type into the filter from the table.
 bool Typed(const QKeyEvent &key)
@@ -77,8 +75,7 @@ QVariant TSongTableModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         return index.column() == 0 ? NameText(row.Entry.File) : QVariant();
     case Qt::TextAlignmentRole:
-        return index.column() >= int(TSongColumn::Tempo) && index.column() != int(TSongColumn::Time)
-                && index.column() != int(TSongColumn::Tracks)
+        return SongColumnRightAligned(TSongColumn(index.column()))
             ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
             : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::FontRole:
@@ -98,7 +95,7 @@ QVariant TSongTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
         || section >= kSongColumns)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return Text(std::string(SongColumnTitle(TSongColumn(section))));
+    return Text(SongColumnTitle(TSongColumn(section)));
 }
 
 void TSongTableModel::sort(int column, Qt::SortOrder order)
@@ -129,10 +126,10 @@ TSongsWindow::TSongsWindow(TFormView &form, TSongWindow &song, QWidget *parent)
     FFilter = new QLineEdit(this);
     FFilter->setObjectName("SongFilter");
     FFilter->setAccessibleName("SongFilter");
-    FFilter->setPlaceholderText(tr("Filter by file or song name"));
+    FFilter->setPlaceholderText(Text(kSongFilterHint));
     FFilter->setClearButtonEnabled(true);
     FFilter->installEventFilter(this);
-    FFolderButton = new QPushButton(tr("&Folder\u2026"), this);
+    FFolderButton = new QPushButton(Text(kSongFolderCaption), this);
     FFolderButton->setObjectName("SongFolder");
 
     FModel = new TSongTableModel(FTable, this);
@@ -150,14 +147,15 @@ TSongsWindow::TSongsWindow(TFormView &form, TSongWindow &song, QWidget *parent)
     FView->horizontalHeader()->setStretchLastSection(false);
     FView->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     for (int column = 0; column < kSongColumns; ++column)
-        FView->setColumnWidth(column, kColumnChars[column] * fontMetrics().averageCharWidth() + 12);
+        FView->setColumnWidth(
+            column, SongColumnChars(TSongColumn(column)) * fontMetrics().averageCharWidth() + 12);
     FView->installEventFilter(this);
 
     FStatus = new QLabel(this);
     FStatus->setObjectName("SongStatus");
-    FExport = new QPushButton(tr("Export &MIDI\u2026"), this);
+    FExport = new QPushButton(Text(kSongExportCaption), this);
     FExport->setObjectName("SongExportMidi");
-    FRender = new QPushButton(tr("Render &WAV\u2026"), this);
+    FRender = new QPushButton(Text(kSongRenderCaption), this);
     FRender->setObjectName("SongRenderWav");
     for (QPushButton *button : {FFolderButton, FExport, FRender})
         button->setAutoDefault(false);
@@ -264,11 +262,7 @@ void TSongsWindow::TakeSelection()
 
 void TSongsWindow::UpdateStatus()
 {
-    QString text = FTable.Count() == FTable.TotalCount()
-        ? tr("%n song(s)", nullptr, FTable.Count())
-        : tr("%1 of %2 songs").arg(FTable.Count()).arg(FTable.TotalCount());
-    if (FReading.Reading())
-        text += tr(", reading\u2026");
+    const QString text = Text(SongsStatus(FTable.Count(), FTable.TotalCount(), FReading.Reading()));
     FStatus->setText(text);
 }
 
@@ -360,7 +354,7 @@ void TSongsWindow::PlayOrStopCurrent()
 
 void TSongsWindow::ChooseFolder()
 {
-    QFileDialog dialog(this, tr("Songs"));
+    QFileDialog dialog(this, Text(kSongsTitle));
     dialog.setOptions(
         QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
     dialog.setFileMode(QFileDialog::Directory);
@@ -375,8 +369,7 @@ void TSongsWindow::AskAndWrite(const std::string &extension)
 {
     if (FJob.Running() || FTable.SelectedFiles().empty())
         return;
-    QFileDialog dialog(
-        this, extension == ".wav" ? tr("Render WAV into folder") : tr("Export MIDI into folder"));
+    QFileDialog dialog(this, Text(extension == ".wav" ? kRenderFolderTitle : kExportFolderTitle));
     // The desktop's own dialog could not be kept from changing the file system.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);
@@ -397,7 +390,8 @@ void TSongsWindow::WriteChosen(const std::string &folder, const std::string &ext
         : MidiExportWork();
     FProgress = new QProgressDialog(this);
     FProgress->setObjectName("SongProgress");
-    FProgress->setWindowTitle(extension == ".wav" ? tr("Render WAV") : tr("Export MIDI"));
+    FProgress->setWindowTitle(
+        Text(extension == ".wav" ? kRenderProgressTitle : kExportProgressTitle));
     FProgress->setAttribute(Qt::WA_DeleteOnClose);
     FProgress->setWindowModality(Qt::WindowModal);
     FProgress->setAutoClose(false);
@@ -408,7 +402,7 @@ void TSongsWindow::WriteChosen(const std::string &folder, const std::string &ext
     connect(FProgress, &QProgressDialog::canceled, this, [this] {
         FJob.Cancel();
         if (FProgress)
-            FProgress->setLabelText(tr("Cancelling after this file\u2026"));
+            FProgress->setLabelText(Text(kCancellingText));
     });
     FProgress->show();
     FJob.Start(files, folder, extension, work,
@@ -431,7 +425,7 @@ void TSongsWindow::ShowResult(const TBatchResult &result)
         FProgress->close();
     auto *summary
         = new QMessageBox(result.Failures.empty() ? QMessageBox::Information : QMessageBox::Warning,
-            tr("Songs"), NameText(BatchSummary(result)), QMessageBox::Ok, this);
+            Text(kSongsTitle), NameText(BatchSummary(result)), QMessageBox::Ok, this);
     summary->setObjectName("SongSummary");
     summary->setAttribute(Qt::WA_DeleteOnClose);
     summary->open();

@@ -1,9 +1,11 @@
 #include "BatchJob.h"
 
+#include "archive/BatchRun.h"
 #include "export/FileExport.h"
 #include "format/PathText.h"
 
 #include <atomic>
+#include <exception>
 #include <filesystem>
 #include <map>
 
@@ -41,14 +43,6 @@ TBatchWork MidiExportWork()
     };
 }
 
-std::string BatchOutput(
-    const std::string &file, const std::string &folder, const std::string &extension)
-{
-    fs::path name = PathOf(file).filename();
-    name.replace_extension(PathOf(extension));
-    return TextOf(PathOf(folder) / name);
-}
-
 std::string ProgressText(const TBatchProgress &progress)
 {
     const std::string name = TextOf(PathOf(progress.Writing).filename());
@@ -67,8 +61,9 @@ std::string BatchSummary(const TBatchResult &result)
     return text;
 }
 
-TBatchJob::TBatchJob(TPostToView post)
+TBatchJob::TBatchJob(TPostToView post, unsigned threads)
     : FPost(std::move(post))
+    , FThreads(threads)
 { }
 
 TBatchJob::~TBatchJob()
@@ -77,6 +72,75 @@ TBatchJob::~TBatchJob()
     if (FThread.joinable())
         FThread.join();
 }
+
+namespace {
+
+// The whole batch, on the job's own thread: the pool does the songs, this thread takes their
+// results in order and tells the view.
+void RunJob(const std::shared_ptr<TBatchJob::TState> &state, const TPostToView &post,
+    const std::vector<std::string> &files, const std::vector<std::string> &outputs,
+    const TBatchWork &work, unsigned threads)
+{
+    const std::size_t count = files.size();
+    TBatchResult result;
+    result.Total = int(count);
+    const auto tell = [&](TBatchProgress progress) {
+        post([state, progress] {
+            if (!state->Cancelled && state->Handlers.Progress)
+                state->Handlers.Progress(progress);
+        });
+    };
+
+    // Two songs of one name: the later is refused before anything is written, so that which of
+    // them ends up in the folder never depends on which thread was first.
+    std::vector<std::optional<std::string>> errors(count);
+    std::vector<char> refused(count, 0);
+    std::map<std::string, std::size_t> taken; // an output, the song written there
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto [first, added] = taken.emplace(outputs[i], i);
+        if (!added) {
+            refused[i] = 1;
+            errors[i] = "the same name as " + files[first->second];
+        }
+    }
+
+    std::atomic<int> done = 0;
+    BatchJob job;
+    job.Count = count;
+    job.Threads = threads;
+    job.Cancel = &state->Cancelled;
+    job.Work = [&](std::size_t i) {
+        if (refused[i])
+            return;
+        tell({done.load(), result.Total, outputs[i]});
+        try {
+            errors[i] = work(files[i], outputs[i]);
+        } catch (const std::exception &error) {
+            errors[i] = error.what();
+        }
+    };
+    job.Done = [&](std::size_t i) {
+        if (errors[i])
+            result.Failures.push_back({files[i], *errors[i]});
+        else
+            ++result.Written;
+    };
+    job.Progress = [&](std::size_t ended, std::size_t) {
+        done = int(ended);
+        tell({int(ended), result.Total, {}});
+    };
+    const std::size_t handed = RunBatch(job);
+    result.Cancelled = handed < count;
+    tell({int(handed), result.Total, {}});
+    state->Finished = true;
+    // The result is told even after Cancel: the view shows what was written.
+    post([state, result] {
+        if (state->Handlers.Finished)
+            state->Handlers.Finished(result);
+    });
+}
+
+} // namespace
 
 void TBatchJob::Start(std::vector<std::string> files, const std::string &folder,
     const std::string &extension, TBatchWork work, THandlers handlers)
@@ -87,46 +151,16 @@ void TBatchJob::Start(std::vector<std::string> files, const std::string &folder,
     auto state = std::make_shared<TState>();
     state->Handlers = std::move(handlers);
     FState = state;
-    FThread = std::thread(
-        [state, post = FPost, files = std::move(files), folder, extension, work = std::move(work)] {
-            TBatchResult result;
-            result.Total = int(files.size());
-            std::map<std::string, std::string> taken; // output, the song written there
-            auto tell = [&](TBatchProgress progress) {
-                post([state, progress] {
-                    if (!state->Cancelled && state->Handlers.Progress)
-                        state->Handlers.Progress(progress);
-                });
-            };
-            int done = 0;
-            for (const std::string &file : files) {
-                if (state->Cancelled) {
-                    result.Cancelled = true;
-                    break;
-                }
-                const std::string output = BatchOutput(file, folder, extension);
-                tell({done, result.Total, output});
-                if (const auto first = taken.find(output); first != taken.end()) {
-                    result.Failures.push_back({file, "the same name as " + first->second});
-                } else {
-                    taken.emplace(output, file);
-                    if (const std::optional<std::string> error = work(file, output))
-                        result.Failures.push_back({file, *error});
-                    else
-                        ++result.Written;
-                }
-                ++done;
-            }
-            if (state->Cancelled)
-                result.Cancelled = done < result.Total;
-            tell({done, result.Total, {}});
-            state->Finished = true;
-            // The result is told even after Cancel: the view shows what was written.
-            post([state, result] {
-                if (state->Handlers.Finished)
-                    state->Handlers.Finished(result);
-            });
-        });
+    std::vector<std::string> outputs;
+    outputs.reserve(files.size());
+    // Named with '/' between the names on every system, as the catalogue names the songs.
+    for (const std::string &file : files)
+        outputs.push_back(TextOf(PathOf(BatchOutput(file, folder, extension))));
+    FThread
+        = std::thread([state, post = FPost, files = std::move(files), outputs = std::move(outputs),
+                          work = std::move(work), threads = FThreads] {
+              RunJob(state, post, files, outputs, work, threads);
+          });
 }
 
 void TBatchJob::Cancel()

@@ -1,12 +1,14 @@
-// Writing many songs into one folder, one file after another on a thread of its own, as the
-// Songs window's Export MIDI… and Render WAV… do: each song to FOLDER/NAME.EXT, NAME its file's
-// name without its extension. The view is told through its event loop which file is being written
-// and how many are done; Cancel lets the file being written finish and starts no other, and every
-// file is written whole under a hidden name and moved into place, so none is left half-written. At
-// the end, what was written and what failed and why.
+// Writing many songs into one folder, as the Songs window's Export MIDI… and Render WAV… do: each
+// song to FOLDER/NAME.EXT, NAME its file's name without its extension, on the batch pool that the
+// terminal tools run on (as many threads as cores, the results taken in the order of the songs),
+// driven from a thread of its own so that the view never waits. The view is told through its event
+// loop which file was begun last and how many are done; Cancel lets the files under way finish and
+// starts no other, and every file is written whole under a hidden name and moved into place, so
+// none is left half-written. At the end, what was written and what failed and why.
 #pragma once
 
 #include "FolderReading.h"
+#include "archive/BatchNames.h"
 
 #include <functional>
 #include <memory>
@@ -19,7 +21,7 @@ struct TBatchProgress
 {
     int Done = 0; // files finished, written or failed
     int Total = 0;
-    std::string Writing; // the output being written now; empty between files
+    std::string Writing; // the output begun last; empty when only a count is told
 };
 
 struct TBatchFailure
@@ -36,16 +38,13 @@ struct TBatchResult
     std::vector<TBatchFailure> Failures;
 };
 
-// One song written to `output`: nothing when it was written, else why not.
+// One song written to `output`: nothing when it was written, else why not. Called on several
+// threads at once, each with a song of its own.
 using TBatchWork
     = std::function<std::optional<std::string>(const std::string &file, const std::string &output)>;
 
 // The Standard MIDI File of each song, as kestro-export writes it.
 TBatchWork MidiExportWork();
-
-// Where each file goes: `folder`/NAME`extension` (".mid").
-std::string BatchOutput(
-    const std::string &file, const std::string &folder, const std::string &extension);
 
 // "Writing NAME (3 of 12)": the file being written and how far the job is.
 std::string ProgressText(const TBatchProgress &progress);
@@ -61,8 +60,9 @@ public:
         std::function<void(const TBatchResult &)> Finished; // once, on the view's thread
     };
 
-    explicit TBatchJob(TPostToView post);
-    // Cancels, and waits for the file being written.
+    // `threads`: the pool's size, 0 for as many as the machine has cores.
+    explicit TBatchJob(TPostToView post, unsigned threads = 0);
+    // Cancels, and waits for the files being written.
     ~TBatchJob();
     TBatchJob(const TBatchJob &) = delete;
     TBatchJob &operator=(const TBatchJob &) = delete;
@@ -78,6 +78,7 @@ public:
 
 private:
     TPostToView FPost;
+    unsigned FThreads;
     std::shared_ptr<TState> FState;
     std::thread FThread;
 };

@@ -6,6 +6,6 @@
 
 #include <string>
 
-// Each song gets a synthesizer of its own with the sound set (empty for the default), on the job's
-// thread; a sound set that does not load fails every song with its reason.
+// Each song gets a synthesizer of its own with the sound set (empty for the default), read once
+// for the whole batch; a sound set that does not load fails every song with its reason.
 TBatchWork WavRenderWork(const std::string &soundSet);

@@ -79,6 +79,12 @@ std::string SongsTitle(const std::string &folder)
     return "Songs \u2014 " + folder;
 }
 
+bool SongsFolderChanged(
+    const std::string &listed, const std::string &folder, const std::string &loadedFile)
+{
+    return !loadedFile.empty() && listed != folder;
+}
+
 std::string SongsFolderFor(const std::string &loadedFile, const std::string &lastChosenFile)
 {
     for (const std::string &file : {loadedFile, lastChosenFile}) {
@@ -258,5 +264,7 @@ std::vector<std::string> TSongTable::SelectedFiles() const
 
 void TSongTable::SetLoaded(const std::string &file)
 {
-    FLoaded = file;
+    // The rows name their files as the catalogue does, with '/' between the names; a file chosen
+    // in Windows' dialogs has '\\'.
+    FLoaded = Generic(file);
 }

@@ -24,6 +24,11 @@ std::string SongsTitle(const std::string &folder);
 // The folder the window opens on: the loaded file's, else the folder of the open dialog's last
 // file, else the working folder (".").
 std::string SongsFolderFor(const std::string &loadedFile, const std::string &lastChosenFile);
+// Whether the Songs window, asked for again while it lists `listed`, lists `folder` (as
+// SongsFolderFor gives it) anew: when a file is loaded and its folder is another; with nothing
+// loaded it keeps the folder the user chose.
+bool SongsFolderChanged(
+    const std::string &listed, const std::string &folder, const std::string &loadedFile);
 // A length as m:ss, the seconds rounded down.
 std::string LengthText(double seconds);
 
@@ -65,7 +70,7 @@ public:
     void SetSelected(const std::vector<int> &shown);
     std::vector<int> Selected() const;
     std::vector<std::string> SelectedFiles() const;
-    // The song the window shows: its row is marked.
+    // The song the window shows: its row is marked. Known by its name as the rows give theirs.
     void SetLoaded(const std::string &file);
     const std::string &Loaded() const { return FLoaded; }
     bool IsLoaded(int shown) const { return Row(shown).Entry.File == FLoaded; }

@@ -2,9 +2,12 @@
 
 #include "RollWindow.h"
 #include "SaveAsMidi.h"
+#include "SongsListWindow.h"
 #include "Win32Platform.h"
+#include "WindowClass.h"
 #include "app/SongWindow.h"
 #include "app/TextFit.h"
+#include "songs/SongTable.h"
 #include "system/windows/WideText.h"
 #include "ui/ComponentVisitor.h"
 #include "ui/Dialogs.h"
@@ -23,6 +26,7 @@ constexpr wchar_t kClassName[] = L"KestroReadForm";
 constexpr int kFirstControlId = 100; // a component's control id: this plus its creation index
 constexpr WORD kOpenCommand = 90; // Ctrl+O
 constexpr WORD kRollCommand = 91; // Ctrl+R
+constexpr WORD kSongsCommand = 92; // Ctrl+L
 constexpr WORD kFirstMenuCommand = 1000; // a menu entry's id: this plus its TListCommand
 constexpr UINT kOpenLater = WM_APP + 1; // lParam: the std::string name, taken by the window
 
@@ -33,22 +37,7 @@ constexpr DWORD kSizeableStyle = WS_OVERLAPPEDWINDOW;
 
 void RegisterFormClass()
 {
-    static bool registered = false;
-    if (registered)
-        return;
-    INITCOMMONCONTROLSEX controls {sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
-    InitCommonControlsEx(&controls);
-    WNDCLASSEXW windowClass {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = DefWindowProcW; // replaced per window once it knows its object
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
-    windowClass.hIconSm = windowClass.hIcon;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = kClassName;
-    RegisterClassExW(&windowClass);
-    registered = true;
+    RegisterWindowClass(kClassName, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES);
 }
 
 int SystemDpi()
@@ -138,6 +127,8 @@ TFormWindow::TFormWindow(TForm &form)
         keys.push_back({FVIRTKEY | FCONTROL, 'O', kOpenCommand});
     if (FSong && FListing)
         keys.push_back({FVIRTKEY | FCONTROL, 'R', kRollCommand});
+    if (FSong)
+        keys.push_back({FVIRTKEY | FCONTROL, 'L', kSongsCommand});
     if (!keys.empty())
         FKeys = CreateAcceleratorTableW(keys.data(), int(keys.size()));
     SetWindowPos(
@@ -147,6 +138,7 @@ TFormWindow::TFormWindow(TForm &form)
 
 TFormWindow::~TFormWindow()
 {
+    FSongs.reset(); // its reading and its batch end first
     FForm.SetObserver(nullptr);
     FRoll.reset();
     for (TOpenDialog *dialog : FDialogs)
@@ -262,6 +254,8 @@ void TFormWindow::Show(int how)
 
 bool TFormWindow::PreTranslate(MSG &message)
 {
+    if (FSongs && FSongs->PreTranslate(message))
+        return true;
     // The roll's window has keys of its own.
     if (FRoll && FRoll->Owns(message.hwnd))
         return FRoll->PreTranslate(message);
@@ -299,7 +293,7 @@ HMENU TFormWindow::ListMenuNow() const
     if (FListing) {
         entries = ListMenu(FListing->List(), !FListing->SelectedLines().empty());
         if (FSong) {
-            const std::vector<TListMenuEntry> song = SongMenu(*FSong, true);
+            const std::vector<TListMenuEntry> song = SongMenu(*FSong, true, std::nullopt, true);
             entries.insert(entries.end(), song.begin(), song.end());
         }
     }
@@ -340,10 +334,12 @@ void TFormWindow::Run(TListCommand command)
     case TListCommand::ExportMidi:
         ExportMidi();
         break;
+    case TListCommand::Songs:
+        ShowSongs();
+        break;
     case TListCommand::PianoRoll:
         ShowPianoRoll();
         break;
-    case TListCommand::Songs: // not offered: this view has no Songs window yet
     case TListCommand::Play:
     case TListCommand::Stop:
         break; // this view plays nothing yet
@@ -364,6 +360,21 @@ void TFormWindow::ShowPianoRoll()
 TRollWindow *TFormWindow::PianoRoll() const
 {
     return FRoll && FRoll->Handle() ? FRoll.get() : nullptr;
+}
+
+void TFormWindow::ShowSongs()
+{
+    if (!FSong)
+        return;
+    const std::string folder = SongsFolderFor(
+        FSong->LoadedFile(), FDialogs.empty() ? std::string() : FDialogs.front()->FileName());
+    if (!FSongs) {
+        FSongs = std::make_unique<TSongsListWindow>(FForm, *FSong, FFont.Face());
+        FSongs->ShowFolder(folder);
+    } else if (SongsFolderChanged(FSongs->Rows().Folder(), folder, FSong->LoadedFile())) {
+        FSongs->ShowFolder(folder);
+    }
+    FSongs->Show();
 }
 
 void TFormWindow::ExportMidi()
@@ -397,6 +408,8 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam)
             FFormKeys.ClickOpenButton();
         } else if (lParam == 0 && id == kRollCommand) {
             ShowPianoRoll();
+        } else if (lParam == 0 && id == kSongsCommand) {
+            ShowSongs();
         } else if (lParam != 0) {
             if (TControlWindow *view = ViewOf(id))
                 view->Command(HIWORD(wParam));

@@ -22,6 +22,7 @@
 class TOpenDialog;
 class TRollWindow;
 class TSongWindow;
+class TSongsListWindow;
 
 class TFormWindow
 {
@@ -67,6 +68,11 @@ public:
     // The window as it is on a screen of `dpi` dots per inch, as when it is moved to one.
     void ApplyDpi(int dpi);
 
+    // The Songs window of the loaded file's folder (or of the open dialog's last), opened or
+    // brought up (Ctrl+L); null before it was first opened.
+    void ShowSongs();
+    TSongsListWindow *Songs() const { return FSongs.get(); }
+
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
@@ -92,4 +98,5 @@ private:
     TListBoxWindow *FListing = nullptr; // the view of the song's listing
     HWND FFocus = nullptr; // the control that had the focus when the window was left
     std::unique_ptr<TRollWindow> FRoll;
+    std::unique_ptr<TSongsListWindow> FSongs;
 };

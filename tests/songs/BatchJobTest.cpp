@@ -2,6 +2,7 @@
 
 #include "TestFiles.h"
 #include "TestLoop.h"
+#include "archive/BatchRun.h"
 #include "export/FileExport.h"
 #include "format/PathText.h"
 
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <set>
 
 namespace {
 
@@ -133,59 +135,132 @@ TEST(BatchJob, ExportsEachSongIntoTheFolder)
     EXPECT_EQ(Read(out.Path() / "SONG0001.mid"), Exported(one, scratch));
     EXPECT_EQ(Read(out.Path() / seqfile::PathOf("曲 二.mid")), Exported(two, scratch));
 
-    // n of N for each file in turn, then all done.
+    // Each file written is named as it is begun, with n of N; the count never exceeds N and
+    // ends at all done.
     ASSERT_FALSE(run.Progress.empty());
     EXPECT_EQ(run.Progress.front().Done, 0);
-    EXPECT_EQ(run.Progress.front().Writing, Generic(out.Path() / "SONG0001.mid"));
+    std::set<std::string> named;
+    for (const TBatchProgress &progress : run.Progress) {
+        EXPECT_EQ(progress.Total, 4);
+        EXPECT_LE(progress.Done, 4);
+        if (!progress.Writing.empty())
+            named.insert(progress.Writing);
+    }
+    EXPECT_TRUE(named.count(Generic(out.Path() / "SONG0001.mid")));
+    EXPECT_TRUE(named.count(Generic(out.Path() / seqfile::PathOf("曲 二.mid"))));
     EXPECT_EQ(run.Progress.back().Done, 4);
     EXPECT_EQ(run.Progress.back().Writing, "");
 }
 
-// Cancel while a file is written: that file is finished whole, no other is begun, and nothing
-// half-written or hidden is left in the folder.
-TEST(BatchJob, CancelFinishesTheCurrentFileOnly)
+// The songs are written on several threads at once, and the failures still come in the order of
+// the songs whichever thread ended first.
+TEST(BatchJob, WritesOnSeveralThreadsWithResultsInOrder)
 {
     TempDir in;
     TempDir out;
-    TempDir scratch;
     std::vector<std::string> songs;
-    for (int i = 0; i < 5; ++i)
-        songs.push_back(in.Write("S" + std::to_string(i) + ".SEQ", Song(i + 1)));
+    for (int i = 0; i < 6; ++i)
+        songs.push_back(seqfile::NameOf(in.Path() / ("gone" + std::to_string(i) + ".seq")));
 
     std::mutex lock;
     std::condition_variable changed;
-    bool started = false;
-    bool release = false;
-    TBatchWork gated = [&](const std::string &file, const std::string &output) {
-        {
-            std::unique_lock hold(lock);
-            started = true;
-            changed.notify_all();
-            changed.wait(hold, [&] { return release; });
-        }
-        return MidiExportWork()(file, output);
+    int inside = 0;
+    int most = 0;
+    bool secondEnded = false;
+    // The second song waits until the first is under way too, and the first until the second has
+    // ended: the results come back out of order.
+    TBatchWork overlapping = [&](const std::string &file, const std::string &output) {
+        std::unique_lock hold(lock);
+        most = std::max(most, ++inside);
+        changed.notify_all();
+        if (file == songs[0])
+            changed.wait_for(hold, std::chrono::seconds(10), [&] { return secondEnded; });
+        else if (file == songs[1])
+            changed.wait_for(hold, std::chrono::seconds(10), [&] { return inside == 2; });
+        hold.unlock();
+        std::optional<std::string> error = MidiExportWork()(file, output);
+        hold.lock();
+        --inside;
+        if (file == songs[1])
+            secondEnded = true;
+        changed.notify_all();
+        return error;
     };
 
     TestLoop loop;
     JobRun run;
-    TBatchJob job(loop.Poster());
-    job.Start(songs, seqfile::NameOf(out.Path()), ".mid", gated, Recording(run));
-    {
-        std::unique_lock hold(lock);
-        changed.wait(hold, [&] { return started; });
-    }
-    job.Cancel();
-    {
-        std::lock_guard hold(lock);
-        release = true;
-    }
-    changed.notify_all();
+    TBatchJob job(loop.Poster(), 2);
+    job.Start(songs, seqfile::NameOf(out.Path()), ".mid", overlapping, Recording(run));
     ASSERT_TRUE(loop.RunUntil([&] { return run.Result.has_value(); }));
-    EXPECT_TRUE(run.Result->Cancelled);
-    EXPECT_EQ(run.Result->Written, 1);
-    EXPECT_TRUE(run.Result->Failures.empty());
-    EXPECT_EQ(Listed(out.Path()), std::vector<std::string> {"S0.mid"});
-    EXPECT_EQ(Read(out.Path() / "S0.mid"), Exported(songs[0], scratch));
+    EXPECT_EQ(most, 2);
+    EXPECT_TRUE(secondEnded);
+    ASSERT_EQ(run.Result->Failures.size(), songs.size());
+    for (std::size_t i = 0; i < songs.size(); ++i)
+        EXPECT_EQ(run.Result->Failures[i].File, songs[i]);
+}
+
+// Cancel while files are written: those under way are finished whole, no other is begun, and
+// nothing half-written or hidden is left in the folder.
+TEST(BatchJob, CancelFinishesTheFilesUnderWayOnly)
+{
+    const struct
+    {
+        const char *Name;
+        unsigned Threads;
+    } cases[] = {{"one thread", 1}, {"two threads", 2}, {"as many as cores", 0}};
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.Name);
+        TempDir in;
+        TempDir out;
+        TempDir scratch;
+        const unsigned threads = row.Threads ? row.Threads : BatchThreads();
+        std::vector<std::string> songs; // more than the threads: some are never begun
+        for (unsigned i = 0; i < threads + 3; ++i)
+            songs.push_back(in.Write("S" + std::to_string(i) + ".SEQ", Song(int(i) + 1)));
+        const int inHand = int(threads);
+
+        std::mutex lock;
+        std::condition_variable changed;
+        int started = 0;
+        bool release = false;
+        TBatchWork gated = [&](const std::string &file, const std::string &output) {
+            {
+                std::unique_lock hold(lock);
+                ++started;
+                changed.notify_all();
+                changed.wait(hold, [&] { return release; });
+            }
+            return MidiExportWork()(file, output);
+        };
+
+        TestLoop loop;
+        JobRun run;
+        TBatchJob job(loop.Poster(), row.Threads);
+        job.Start(songs, seqfile::NameOf(out.Path()), ".mid", gated, Recording(run));
+        {
+            std::unique_lock hold(lock);
+            changed.wait(hold, [&] { return started == inHand; });
+        }
+        job.Cancel();
+        {
+            std::lock_guard hold(lock);
+            release = true;
+        }
+        changed.notify_all();
+        ASSERT_TRUE(loop.RunUntil([&] { return run.Result.has_value(); }));
+        EXPECT_EQ(started, inHand);
+        EXPECT_TRUE(run.Result->Cancelled);
+        EXPECT_EQ(run.Result->Written, inHand);
+        EXPECT_TRUE(run.Result->Failures.empty());
+        std::vector<std::string> expected;
+        for (int i = 0; i < inHand; ++i)
+            expected.push_back("S" + std::to_string(i) + ".mid");
+        for (int i = 0; i < inHand; ++i)
+            EXPECT_EQ(Read(out.Path() / expected[std::size_t(i)]),
+                Exported(songs[std::size_t(i)], scratch));
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Listed(out.Path()), expected);
+    }
 }
 
 TEST(BatchJob, UnwritableFolderFailsEachFileWithItsReason)

@@ -106,6 +106,28 @@ TEST(SongTable, FolderToOpenOn)
     }
 }
 
+// Asked for again, the window follows the loaded file's folder, and keeps a folder the user chose
+// while nothing is loaded.
+TEST(SongTable, FolderAskedForAgain)
+{
+    const struct
+    {
+        const char *Name;
+        const char *Listed;
+        const char *Folder;
+        const char *Loaded;
+        bool Anew;
+    } cases[] = {
+        {"a song of another folder loaded", "/card", "/other", "/other/x.seq", true},
+        {"a song of the listed folder loaded", "/card", "/card", "/card/x.seq", false},
+        {"nothing loaded, another folder chosen", "/chosen", "/other", "", false},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(SongsFolderChanged(row.Listed, row.Folder, row.Loaded), row.Anew);
+    }
+}
+
 TEST(SongTable, SortsByEveryColumnNumbersAsNumbers)
 {
     const struct

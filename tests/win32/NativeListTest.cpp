@@ -10,6 +10,7 @@
 #include "system/windows/WideText.h"
 #include "win32/Clipboard.h"
 #include "win32/SaveAsMidi.h"
+#include "win32/SongsListWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -128,13 +129,15 @@ TEST(NativeList, RightClickMenuEntriesAndWhatTheyDo)
     using Shown = std::vector<ShownEntry>;
     EXPECT_EQ(Entries(window.View().ListMenuNow()),
         (Shown {{"&Copy\tCtrl+C", false}, {"Copy &All", false}, {"-", true},
-            {"&Piano Roll\tCtrl+R", true}, {"&Export MIDI\u2026", false}}));
+            {"&Piano Roll\tCtrl+R", true}, {"&Songs\tCtrl+L", true},
+            {"&Export MIDI\u2026", false}}));
 
     window.Load(DemoFile());
     const HWND list = window.Control("TrackList");
     EXPECT_EQ(Entries(window.View().ListMenuNow()),
         (Shown {{"&Copy\tCtrl+C", false}, {"Copy &All", true}, {"-", true},
-            {"&Piano Roll\tCtrl+R", true}, {"&Export MIDI\u2026", true}}));
+            {"&Piano Roll\tCtrl+R", true}, {"&Songs\tCtrl+L", true},
+            {"&Export MIDI\u2026", true}}));
     SelectLines(list, {2, 9});
     EXPECT_EQ(Entries(window.View().ListMenuNow()).front(), (ShownEntry {"&Copy\tCtrl+C", true}));
 
@@ -143,6 +146,11 @@ TEST(NativeList, RightClickMenuEntriesAndWhatTheyDo)
     window.View().Run(TListCommand::CopyAll);
     EXPECT_EQ(ClipboardText(window.View().Handle()), AllOfTrack1())
         << "the same text as kestro-dump --track 1, with Windows' line breaks";
+
+    ASSERT_EQ(window.View().Songs(), nullptr);
+    window.View().Run(TListCommand::Songs);
+    ASSERT_NE(window.View().Songs(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(window.View().Songs()->Handle()));
 }
 
 TEST(NativeList, ExportMidiAsksWhereAndWritesTheSong)
