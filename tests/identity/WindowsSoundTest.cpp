@@ -5,6 +5,7 @@
 // once; without a server it names every driver it tried. Run by the Windows build's tests, which
 // name the Windows programs (KESTRO_WINDOWS_TOOLS), FluidSynth's program
 // (KESTRO_WINDOWS_FLUIDSYNTH) and their Wine prefix (WINEPREFIX).
+#include "BackgroundRun.h"
 #include "ProcessGuards.h"
 #include "ProgramRun.h"
 #include "RenderedSound.h"
@@ -279,49 +280,6 @@ TEST_F(WindowsSound, RenderToStandardOutputIsBinary)
     EXPECT_TRUE(piped.Out == ReadAll(file)) << piped.Out.size() << " bytes";
 }
 
-// kestro-play.exe under Wine in the background, its standard error into a file.
-class Background
-{
-public:
-    Background(const Arguments &arguments, const std::string &errors)
-    {
-        std::vector<char *> argv {const_cast<char *>(KESTRO_WINE_RUN)};
-        for (const std::string &argument : arguments)
-            argv.push_back(const_cast<char *>(argument.c_str()));
-        argv.push_back(nullptr);
-        std::fflush(nullptr);
-        FChild = fork();
-        if (FChild == 0) {
-            const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-            if (err < 0 || dup2(err, 2) < 0)
-                _exit(126);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-    }
-    ~Background()
-    {
-        if (FChild > 0 && !FDone) {
-            kill(FChild, SIGKILL);
-            Wait();
-        }
-    }
-    int Wait()
-    {
-        if (!FDone) {
-            waitpid(FChild, &FStatus, 0);
-            FDone = true;
-        }
-        return FStatus;
-    }
-    void Signal(int signal) { kill(FChild, signal); }
-
-private:
-    pid_t FChild = -1;
-    int FStatus = 0;
-    bool FDone = false;
-};
-
 // Heard through winepulse on the test's server; Ctrl+C (Wine hands the console's handler a
 // SIGINT) stops the sound at once, and the program ends as Windows ends a program interrupted so.
 TEST_F(WindowsSound, PlayIsHeardAndCtrlCStopsItAtOnce)
@@ -330,7 +288,8 @@ TEST_F(WindowsSound, PlayIsHeardAndCtrlCStopsItAtOnce)
     const SoundServer server;
     ASSERT_TRUE(server.Running()) << server.Log();
     const std::string errors = (dir.Path() / "stderr").string();
-    Background play({WindowsPlay(), "--soundfont", OnWine(kSoundSet), OnWine(kDemo)}, errors);
+    BackgroundRun play(
+        KESTRO_WINE_RUN, {WindowsPlay(), "--soundfont", OnWine(kSoundSet), OnWine(kDemo)}, errors);
     // Wine takes many seconds to start and to open the output on a busy machine; the request is
     // taken from before the sound starts (before, Wine would end the program with status 0).
     int peak = 0;

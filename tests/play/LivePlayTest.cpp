@@ -1,5 +1,6 @@
 // kestro-play through a real sound server, one of the test's own: the song is heard, Ctrl+C stops
 // it at once and the program dies of it, and without a server it says why.
+#include "BackgroundRun.h"
 #include "ProcessGuards.h"
 #include "ProgramRun.h"
 #include "RenderedSound.h"
@@ -23,51 +24,6 @@ const std::string kDemo = KESTRO_EXAMPLES "/demo.seq";
 constexpr int kHeard = 300;
 constexpr int kSilence = 2;
 
-// kestro-play started in the background, its standard error into a file.
-class Background
-{
-public:
-    Background(const std::vector<std::string> &arguments, const std::string &errors)
-    {
-        std::vector<char *> argv {const_cast<char *>(KESTRO_PLAY)};
-        for (const std::string &argument : arguments)
-            argv.push_back(const_cast<char *>(argument.c_str()));
-        argv.push_back(nullptr);
-        std::fflush(nullptr);
-        FChild = fork();
-        if (FChild == 0) {
-            const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-            if (err < 0 || dup2(err, 2) < 0)
-                _exit(126);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-    }
-    ~Background()
-    {
-        if (FChild > 0 && !FDone) {
-            kill(FChild, SIGKILL);
-            Wait();
-        }
-    }
-
-    int Wait()
-    {
-        if (!FDone) {
-            waitpid(FChild, &FStatus, 0);
-            FDone = true;
-        }
-        return FStatus;
-    }
-
-    void Signal(int signal) { kill(FChild, signal); }
-
-private:
-    pid_t FChild = -1;
-    int FStatus = 0;
-    bool FDone = false;
-};
-
 TEST(LivePlay, IsHeardAndCtrlCStopsItAtOnce)
 {
     const HangGuard guard(60);
@@ -75,7 +31,7 @@ TEST(LivePlay, IsHeardAndCtrlCStopsItAtOnce)
     ASSERT_TRUE(server.Running()) << server.Log();
     const TempDir dir;
     const std::string errors = (dir.Path() / "stderr").string();
-    Background play({kDemo}, errors);
+    BackgroundRun play(KESTRO_PLAY, {kDemo}, errors);
     // Heard while it plays: the demo sounds from its start for seven seconds; a busy server may
     // take a second or two for its first buffers.
     int peak = 0;
