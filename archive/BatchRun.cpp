@@ -1,6 +1,7 @@
 #include "BatchRun.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -14,21 +15,33 @@ unsigned BatchThreads()
 
 std::size_t RunBatch(const BatchJob &job)
 {
+    // Two ways of waking: the workers when an item may start, the caller when it has something to
+    // do. Each side is woken only when the other can act on it: a short item's end must not cost
+    // every thread a switch (a catalogue's thousand files are a few tens of microseconds each).
     std::mutex lock;
-    std::condition_variable changed;
+    std::condition_variable mayStart; // the workers wait here
+    std::condition_variable mayHand; // the caller waits here
     std::vector<char> ended(job.Count, 0);
     std::size_t next = 0; // the next item to start
     std::size_t released = 0; // the items handed back so far, as the pool sees it
     std::size_t endedCount = 0;
     std::size_t running = 0;
+    std::size_t reported = 0; // the ended items the caller has counted
+    bool callerWaits = false;
     std::exception_ptr failure;
 
     const auto stopping
         = [&] { return failure || (job.Cancel && job.Cancel->load(std::memory_order_relaxed)); };
+    // Whether the caller, waiting, has something to do: the next item to hand back has ended, a
+    // count to report, or the batch is over.
+    const auto callerCanAct = [&] {
+        return (released < job.Count && ended[released]) || (job.Progress && endedCount != reported)
+            || (running == 0 && (next >= job.Count || stopping()));
+    };
     const auto worker = [&] {
         std::unique_lock<std::mutex> held(lock);
         for (;;) {
-            changed.wait(held, [&] {
+            mayStart.wait(held, [&] {
                 return next >= job.Count || stopping() || job.Ahead == 0
                     || next < released + job.Ahead;
             });
@@ -45,13 +58,17 @@ std::size_t RunBatch(const BatchJob &job)
             }
             held.lock();
             --running;
-            if (thrown && !failure)
+            if (thrown && !failure) {
                 failure = thrown;
+                mayStart.notify_all(); // the others stop starting items
+            }
             ended[item] = 1;
             ++endedCount;
-            changed.notify_all();
+            if (callerWaits && callerCanAct())
+                mayHand.notify_one();
         }
-        changed.notify_all();
+        if (callerWaits && callerCanAct())
+            mayHand.notify_one();
     };
 
     const unsigned threads = std::max<std::size_t>(
@@ -62,13 +79,20 @@ std::size_t RunBatch(const BatchJob &job)
         pool.emplace_back(worker);
 
     std::size_t handed = 0;
-    std::size_t reported = 0;
     std::unique_lock<std::mutex> held(lock);
     for (;;) {
-        changed.wait(held, [&] {
-            return (handed < job.Count && ended[handed]) || endedCount != reported
-                || (running == 0 && (next >= job.Count || stopping()));
-        });
+        if (!callerCanAct() && job.Waiting) {
+            held.unlock();
+            job.Waiting();
+            held.lock();
+            if (stopping())
+                mayStart.notify_all();
+        }
+        callerWaits = true;
+        // A cancel is set by another thread (or by Done) without the lock: look again now and then.
+        while (!callerCanAct())
+            mayHand.wait_for(held, std::chrono::milliseconds(50));
+        callerWaits = false;
         const std::size_t endedNow = endedCount;
         std::size_t ready = handed;
         while (ready < job.Count && ended[ready])
@@ -83,16 +107,19 @@ std::size_t RunBatch(const BatchJob &job)
         }
         if (endedNow != reported && job.Progress)
             job.Progress(endedNow, job.Count);
-        reported = endedNow;
         held.lock();
+        reported = endedNow;
         if (finished)
             break;
         if (released != handed) {
             released = handed;
-            changed.notify_all();
+            if (job.Ahead != 0)
+                mayStart.notify_all(); // room for more items past the last handed back
         }
+        if (stopping())
+            mayStart.notify_all();
     }
-    changed.notify_all(); // a thread held back by Ahead sees that the batch has stopped
+    mayStart.notify_all(); // a thread held back by Ahead sees that the batch has stopped
     held.unlock();
     for (std::thread &thread : pool)
         thread.join();

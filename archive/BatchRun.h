@@ -15,6 +15,9 @@ struct BatchJob
     // On the calling thread, in the order of the items: item i once it and every item before it
     // are done. Never for an item that was not started.
     std::function<void(std::size_t item)> Done;
+    // On the calling thread, before it waits for the pool: what Done handed on may go out now
+    // (written in one piece rather than an item at a time).
+    std::function<void()> Waiting;
     // On the calling thread, each time items have ended (in any order): how many of all.
     std::function<void(std::size_t done, std::size_t total)> Progress;
     // Once set, no further item starts; those under way end and are handed back.

@@ -68,8 +68,9 @@ CatalogEntry CatalogOfImage(
 
 CatalogEntry ReadCatalogEntry(const std::string &path)
 {
-    // 64 KiB: off the stack of a reader thread.
-    auto image = std::make_unique<std::array<std::uint8_t, seqfile::kImageSize>>();
+    // 64 KiB: off the stack of a reader thread, and not cleared first, as ReadImage fills every
+    // byte past the file's end itself.
+    auto image = std::make_unique_for_overwrite<std::array<std::uint8_t, seqfile::kImageSize>>();
     const seqfile::ImageRead read = seqfile::ReadImage(path, *image);
     if (read.Error) {
         CatalogEntry entry;

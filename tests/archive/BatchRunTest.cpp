@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -168,6 +170,55 @@ TEST(BatchRun, AnItemsExceptionReachesTheCaller)
             throw std::runtime_error("item 5");
     };
     EXPECT_THROW(RunBatch(job), std::runtime_error);
+}
+
+} // namespace
+
+namespace {
+
+// An item held until the caller, having handed the one before it, has said it waits: what was
+// handed must be able to go out while a later item runs (a catalogue's first lines before its last
+// file is read).
+TEST(BatchRun, WaitingComesBetweenWhatIsHandedAndWhatIsNotReadyYet)
+{
+    for (const unsigned threads : {1u, 2u}) {
+        SCOPED_TRACE(threads);
+        std::promise<void> waited;
+        std::shared_future<void> waitedSeen = waited.get_future().share();
+        std::atomic<bool> said = false;
+        std::vector<std::string> steps;
+        const std::thread::id caller = std::this_thread::get_id();
+        BatchJob job;
+        job.Count = 3;
+        job.Threads = threads;
+        job.Work = [&](std::size_t item) {
+            if (item == 1) {
+                ASSERT_EQ(waitedSeen.wait_for(std::chrono::seconds(20)), std::future_status::ready)
+                    << "the caller never said it waits";
+            }
+        };
+        job.Done = [&](std::size_t item) { steps.push_back("done " + std::to_string(item)); };
+        job.Waiting = [&] {
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            steps.push_back("waiting");
+            const bool handed0 = std::find(steps.begin(), steps.end(), "done 0") != steps.end();
+            if (handed0 && !said.exchange(true))
+                waited.set_value();
+        };
+        EXPECT_EQ(RunBatch(job), 3u);
+        // Item 0 may or may not be handed before the first wait; item 1 never is.
+        const auto first = std::find(steps.begin(), steps.end(), "waiting");
+        ASSERT_NE(first, steps.end());
+        EXPECT_EQ(std::find(steps.begin(), first, "done 1"), first);
+        const auto done0 = std::find(steps.begin(), steps.end(), "done 0");
+        const auto done1 = std::find(steps.begin(), steps.end(), "done 1");
+        ASSERT_NE(done0, steps.end());
+        ASSERT_NE(done1, steps.end());
+        // Once item 0 is handed, the caller says it waits before item 1 comes (else item 1 would
+        // have waited in vain).
+        EXPECT_NE(std::find(done0, done1, "waiting"), done1);
+        EXPECT_EQ(steps.back(), "done 2");
+    }
 }
 
 } // namespace

@@ -66,14 +66,20 @@ int RunCatalog(const DumpOptions &options, std::FILE *stream, std::FILE *err)
             out.Put(line);
             out.Put("\n");
         }
-        out.Flush();
         if (!entry.Error.empty()) {
+            out.Flush(); // the entry's line before its error, as a terminal shows both
             std::fprintf(err, "kestro-dump: %s: %s\n", PrintableName(entry.File).c_str(),
                 entry.Error.c_str());
             status = 1;
         }
         if (out.Failed())
             stop = true; // nothing more can be written
+    };
+    // What is ready goes out whenever the reading threads have nothing more at hand.
+    job.Waiting = [&] {
+        out.Flush();
+        if (out.Failed())
+            stop = true;
     };
     RunBatch(job);
     out.Flush();
