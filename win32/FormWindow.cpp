@@ -415,6 +415,10 @@ void TFormWindow::ShowSongs()
         FSong->LoadedFile(), FDialogs.empty() ? std::string() : FDialogs.front()->FileName());
     if (!FSongs) {
         FSongs = std::make_unique<TSongsListWindow>(FForm, *FSong, FFont.Face());
+        FSongs->SetPlayback(
+            {[this] { return FPlayer && FPlayer->State() != Transport::TState::Stopped; },
+                [this] { Play(); }, [this] { StopPlaying(); },
+                [this] { return FPlayer ? FPlayer->SoundSet() : std::string(); }});
         FSongs->ShowFolder(folder);
     } else if (SongsFolderChanged(FSongs->Rows().Folder(), folder, FSong->LoadedFile())) {
         FSongs->ShowFolder(folder);
