@@ -171,6 +171,23 @@ TEST_F(NativeRollPlay, AClickOnTheRulerMovesTheStartAndTheCursor)
     EXPECT_EQ(WindowTextOf(roll.PositionText()).rfind("bar 1 \u00B7 0:00.0 / ", 0), 0u);
 }
 
+// Solo, checked, plays the listed track alone (the transport's solo); a roll opened anew starts
+// without it, as closing the roll ends what played.
+TEST_F(NativeRollPlay, SoloIsTheTransportsAndEndsWithTheRoll)
+{
+    window.Load(folder.Write("bars.seq", FourBars()));
+    TRollWindow &roll = Open();
+    EXPECT_FALSE(Player().Solo());
+    SendMessageW(roll.SoloBox(), BM_CLICK, 0, 0);
+    window.Pump();
+    EXPECT_TRUE(Player().Solo());
+    SendMessageW(roll.Handle(), WM_CLOSE, 0, 0);
+    window.Pump();
+    TRollWindow &again = Open();
+    EXPECT_FALSE(Player().Solo());
+    EXPECT_EQ(SendMessageW(again.SoloBox(), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+}
+
 // A sound set that does not load: the status line names it and says why, the button is Play
 // again, and the roll gives the line its room.
 TEST_F(NativeRollPlay, ASoundSetThatDoesNotLoadIsNamedWithTheReason)
