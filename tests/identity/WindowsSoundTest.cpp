@@ -384,12 +384,19 @@ void Tell(const std::filesystem::path &file)
     std::ofstream(file) << file.filename().string();
 }
 
-// The roll's Play is heard through winepulse; Stop and a new load of the song silence it.
-TEST_F(WindowsSound, TheRollsPlayIsHeardStopAndANewLoadSilenceIt)
+// One step of the window's test: the file it leaves when it has done its part, and whether the
+// sound is then heard or silent. This side answers with the same name and " listened".
+struct ListenStep
 {
-    if (WindowsWindowTest().empty())
-        GTEST_SKIP() << "KESTRO_WINDOWS_WIN32_TEST names no window test";
-    const HangGuard guard(600);
+    const char *Told;
+    bool Heard;
+};
+
+// Runs the window's test cases of `filter` on a sound server of this test's own and listens at
+// each step they tell of.
+void ListenToWindowTest(
+    const TempDir &dir, const std::string &filter, std::initializer_list<ListenStep> steps)
+{
     const SoundServer server;
     ASSERT_TRUE(server.Running()) << server.Log();
     const std::filesystem::path talk = dir.Path() / "talk";
@@ -397,30 +404,44 @@ TEST_F(WindowsSound, TheRollsPlayIsHeardStopAndANewLoadSilenceIt)
     const std::string errors = (dir.Path() / "stderr").string();
     setenv("KESTRO_ROLL_SOUND", OnWine(talk.string()).c_str(), 1);
     setenv("KESTRO_ROLL_SOUND_SET", OnWine(kSoundSet).c_str(), 1);
-    Background roll({WindowsWindowTest(), "--gtest_filter=NativeRollSound.PlayIsHeard*"}, errors);
+    Background window({WindowsWindowTest(), "--gtest_filter=" + filter}, errors);
     unsetenv("KESTRO_ROLL_SOUND");
     unsetenv("KESTRO_ROLL_SOUND_SET");
-
-    const auto heard = [&](const char *told, const char *answer) {
-        EXPECT_TRUE(Await(talk / told)) << told;
-        int peak = 0;
-        for (int second = 0; second < 30 && peak <= kHeard; ++second)
-            peak = std::max(peak, PeakOf(server.Record(1000)));
-        EXPECT_GT(peak, kHeard) << told;
-        Tell(talk / answer);
-    };
-    const auto silent = [&](const char *told, const char *answer) {
-        EXPECT_TRUE(Await(talk / told)) << told;
-        EXPECT_LE(PeakOf(server.Record(600)), kSilence) << told;
-        Tell(talk / answer);
-    };
-    heard("playing", "heard");
-    silent("stopped", "silent after stop");
-    heard("playing again", "heard again");
-    silent("loaded", "silent after load");
-    const int status = roll.Wait();
+    for (const ListenStep &step : steps) {
+        EXPECT_TRUE(Await(talk / step.Told)) << step.Told;
+        if (step.Heard) {
+            int peak = 0;
+            for (int second = 0; second < 30 && peak <= kHeard; ++second)
+                peak = std::max(peak, PeakOf(server.Record(1000)));
+            EXPECT_GT(peak, kHeard) << step.Told;
+        } else {
+            EXPECT_LE(PeakOf(server.Record(600)), kSilence) << step.Told;
+        }
+        Tell(talk / (std::string(step.Told) + " listened"));
+    }
+    const int status = window.Wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n"
                                                                << ReadAll(errors);
+}
+
+// The roll's Play is heard through winepulse; Stop and a new load of the song silence it.
+TEST_F(WindowsSound, TheRollsPlayIsHeardStopAndANewLoadSilenceIt)
+{
+    if (WindowsWindowTest().empty())
+        GTEST_SKIP() << "KESTRO_WINDOWS_WIN32_TEST names no window test";
+    const HangGuard guard(600);
+    ListenToWindowTest(dir, "NativeRollSound.PlayIsHeard*",
+        {{"playing", true}, {"stopped", false}, {"playing again", true}, {"loaded", false}});
+}
+
+// Space in the Songs window plays the row's song through the roll, and Space again stops it.
+TEST_F(WindowsSound, TheSongsWindowsSpaceIsHeardAndSpaceAgainStops)
+{
+    if (WindowsWindowTest().empty())
+        GTEST_SKIP() << "KESTRO_WINDOWS_WIN32_TEST names no window test";
+    const HangGuard guard(600);
+    ListenToWindowTest(
+        dir, "NativeRollSound.SpaceInTheSongs*", {{"playing", true}, {"stopped", false}});
 }
 
 // With no server to answer, the roll's status line says there is no sound output.

@@ -2,12 +2,14 @@
 // position and the red cursor, a click on the ruler, the list's menu, the status line; and, driven
 // by tests/identity/WindowsRollSoundTest.cpp on Linux with a sound server of its own, the sound
 // heard and silenced (the NativeRollSound cases, skipped when run alone).
+#include "ProgramRun.h"
 #include "Win32Window.h"
 #include "app/ListMenu.h"
 #include "play/Transport.h"
 #include "roll/RollPaint.h"
 #include "system/windows/WideText.h"
 #include "win32/RollWindow.h"
+#include "win32/SongsListWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -297,7 +299,8 @@ public:
     {
         std::ofstream((std::filesystem::path(handshake) / name).string()) << name;
     }
-    // Handles messages (the cursor follows meanwhile) until the Linux side has left `name`.
+    // Handles messages (the cursor follows meanwhile) until the Linux side has left `name` (what
+    // was told, and " listened").
     bool Await(const std::string &name)
     {
         return PumpUntil(
@@ -326,25 +329,51 @@ TEST_F(NativeRollSound, PlayIsHeardStopAndANewLoadSilenceIt)
     ASSERT_TRUE(roll.Model().Cursor().has_value());
     EXPECT_GT(*roll.Model().Cursor(), 0) << "the cursor moves with the sound";
     Tell("playing");
-    ASSERT_TRUE(Await("heard"));
+    ASSERT_TRUE(Await("playing listened"));
 
     SetFocus(roll.View());
     window.Key(VK_SPACE);
     EXPECT_EQ(Player().State(), Transport::TState::Stopped);
     EXPECT_EQ(WindowTextOf(roll.PlayButton()), "&Play");
     Tell("stopped");
-    ASSERT_TRUE(Await("silent after stop"));
+    ASSERT_TRUE(Await("stopped listened"));
 
     SendMessageW(roll.PlayButton(), BM_CLICK, 0, 0);
     ASSERT_TRUE(PumpUntil([&] { return Player().State() == Transport::TState::Playing; }, 60));
     Tell("playing again");
-    ASSERT_TRUE(Await("heard again"));
+    ASSERT_TRUE(Await("playing again listened"));
     window.Load(demo);
     window.Pump();
     EXPECT_EQ(Player().State(), Transport::TState::Stopped);
     EXPECT_EQ(WindowTextOf(roll.PositionText()).rfind("bar 1 \u00B7 0:00.0 / ", 0), 0u);
     Tell("loaded");
-    ASSERT_TRUE(Await("silent after load"));
+    ASSERT_TRUE(Await("loaded listened"));
+}
+
+// Space on a row of the Songs window plays its song through the roll; Space again stops it.
+TEST_F(NativeRollSound, SpaceInTheSongsWindowPlaysAndStops)
+{
+    window.Load(folder.Write("bars.seq", FourBars()));
+    const std::string bytes = ReadAll(std::filesystem::path(winapi::Wide(DemoFile())));
+    folder.Write("demo.seq", Bytes(bytes.begin(), bytes.end()));
+    window.View().ShowSongs();
+    TSongsListWindow *songs = window.View().Songs();
+    ASSERT_NE(songs, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !songs->Reading() && songs->Rows().Count() == 2; }, 30));
+    // The demo's row: "bars.seq" sorts first.
+    SetFocus(songs->Table());
+    window.Key(VK_DOWN);
+    window.Key(VK_SPACE);
+    EXPECT_EQ(std::filesystem::path(winapi::Wide(window->LoadedFile())).filename(), L"demo.seq");
+    ASSERT_TRUE(PumpUntil([&] { return Player().State() == Transport::TState::Playing; }, 60));
+    EXPECT_EQ(GetFocus(), songs->Table());
+    Tell("playing");
+    ASSERT_TRUE(Await("playing listened"));
+    SetFocus(songs->Table());
+    window.Key(VK_SPACE);
+    EXPECT_EQ(Player().State(), Transport::TState::Stopped);
+    Tell("stopped");
+    ASSERT_TRUE(Await("stopped listened"));
 }
 
 // Run with a server address that answers nothing: the status line says there is no sound output,
