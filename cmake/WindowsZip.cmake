@@ -1,5 +1,6 @@
 # The Windows programs as one ZIP, kestro-read-VERSION-windows-x64.zip: kestro-read.exe,
-# kestro-dump.exe, kestro-export.exe and kestro-play.exe with the license and a short README.txt,
+# kestro-dump.exe, kestro-export.exe and kestro-play.exe, the sound's kestro-sound.dll that the
+# window loads on its first Play (sound/CMakeLists.txt installs it), the license and a short README.txt,
 # the General MIDI sound set that playback loads from beside the programs, and in licenses/ the
 # licences of what is built into them or shipped with them; in one folder, made by `cpack` in the
 # build folder (`make windows` at the top). Nothing to install: unzip, run.
@@ -16,7 +17,7 @@ set(KESTRO_SOUND_SET_COPYRIGHT /usr/share/doc/timgm6mb-soundfont/copyright CACHE
 install(FILES ${KESTRO_SOUND_SET} DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME TimGM6mb.sf2)
 install(FILES ${KESTRO_SOUND_SET_COPYRIGHT} DESTINATION licenses RENAME TimGM6mb-copyright.txt)
 install(FILES /usr/share/common-licenses/GPL-2 DESTINATION licenses RENAME TimGM6mb-GPL-2.txt)
-# Built into kestro-play.exe: FluidSynth (LGPL; its source is third_party/fluidsynth of the
+# Built into kestro-play.exe and kestro-sound.dll: FluidSynth (LGPL; its source is third_party/fluidsynth of the
 # project), gcem's tables (Apache) and winpthreads.
 set(vendored ${PROJECT_SOURCE_DIR}/third_party)
 install(FILES ${vendored}/fluidsynth/LICENSE DESTINATION licenses RENAME FluidSynth-LGPL-2.1.txt)

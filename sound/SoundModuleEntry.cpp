@@ -3,7 +3,8 @@
 
 #include <type_traits>
 
-extern "C" __attribute__((visibility("default"))) const SoundEngine *KestroSoundEngine()
+// KESTRO_EXPORTED is the build's word for a function the module exports on this system.
+extern "C" KESTRO_EXPORTED const SoundEngine *KestroSoundEngine()
 {
     return &FluidEngine();
 }

@@ -7,6 +7,7 @@
 #include "WindowClass.h"
 #include "app/SongWindow.h"
 #include "app/TextFit.h"
+#include "play/Transport.h"
 #include "songs/SongTable.h"
 #include "system/windows/WideText.h"
 #include "ui/ComponentVisitor.h"
@@ -14,6 +15,8 @@
 #include "ui/HandlerGuard.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include <windows.h>
 
@@ -29,6 +32,9 @@ constexpr WORD kRollCommand = 91; // Ctrl+R
 constexpr WORD kSongsCommand = 92; // Ctrl+L
 constexpr WORD kFirstMenuCommand = 1000; // a menu entry's id: this plus its TListCommand
 constexpr UINT kOpenLater = WM_APP + 1; // lParam: the std::string name, taken by the window
+// lParam: a std::function<void()> the transport's loading thread hands to this thread, taken by
+// the window.
+constexpr UINT kTransportCall = WM_APP + 2;
 
 // A fixed dialog frame: caption bar, system menu and close box, no minimise or maximise box.
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
@@ -129,6 +135,14 @@ TFormWindow::TFormWindow(TForm &form)
         keys.push_back({FVIRTKEY | FCONTROL, 'R', kRollCommand});
     if (FSong)
         keys.push_back({FVIRTKEY | FCONTROL, 'L', kSongsCommand});
+    if (FSong && FListing) {
+        // A load's end comes back through this window's messages, to be handled on its thread.
+        FPlayer = std::make_unique<Transport>([window = FWindow](std::function<void()> call) {
+            auto *posted = new std::function<void()>(std::move(call));
+            if (!PostMessageW(window, kTransportCall, 0, reinterpret_cast<LPARAM>(posted)))
+                delete posted;
+        });
+    }
     if (!keys.empty())
         FKeys = CreateAcceleratorTableW(keys.data(), int(keys.size()));
     SetWindowPos(
@@ -140,7 +154,8 @@ TFormWindow::~TFormWindow()
 {
     FSongs.reset(); // its reading and its batch end first
     FForm.SetObserver(nullptr);
-    FRoll.reset();
+    FRoll.reset(); // the sound stops
+    FPlayer.reset(); // after the loads under way
     for (TOpenDialog *dialog : FDialogs)
         dialog->SetChooser(nullptr);
     if (FWindow) {
@@ -293,7 +308,10 @@ HMENU TFormWindow::ListMenuNow() const
     if (FListing) {
         entries = ListMenu(FListing->List(), !FListing->SelectedLines().empty());
         if (FSong) {
-            const std::vector<TListMenuEntry> song = SongMenu(*FSong, true, std::nullopt, true);
+            const std::optional<bool> playing = FPlayer
+                ? std::optional(FPlayer->State() != Transport::TState::Stopped)
+                : std::nullopt;
+            const std::vector<TListMenuEntry> song = SongMenu(*FSong, true, playing, true);
             entries.insert(entries.end(), song.begin(), song.end());
         }
     }
@@ -341,9 +359,36 @@ void TFormWindow::Run(TListCommand command)
         ShowPianoRoll();
         break;
     case TListCommand::Play:
+        Play();
+        break;
     case TListCommand::Stop:
-        break; // this view plays nothing yet
+        StopPlaying();
+        break;
     }
+}
+
+// As the roll's Play: the roll opens to show what plays.
+void TFormWindow::Play()
+{
+    if (!FPlayer)
+        return;
+    ShowPianoRoll();
+    if (FRoll)
+        FRoll->Play();
+}
+
+void TFormWindow::StopPlaying()
+{
+    if (PianoRoll())
+        FRoll->Stop();
+    else if (FPlayer)
+        FPlayer->Stop();
+}
+
+void TFormWindow::SetSoundSet(const std::string &path)
+{
+    if (FPlayer)
+        FPlayer->SetSoundSet(path);
 }
 
 void TFormWindow::ShowPianoRoll()
@@ -353,7 +398,7 @@ void TFormWindow::ShowPianoRoll()
     if (FRoll && !FRoll->Handle())
         FRoll.reset(); // closed by the user: made anew
     if (!FRoll)
-        FRoll = std::make_unique<TRollWindow>(*FSong, *FListing, FWindow);
+        FRoll = std::make_unique<TRollWindow>(*FSong, *FListing, *FPlayer, FWindow);
     FRoll->Show();
 }
 
@@ -370,6 +415,10 @@ void TFormWindow::ShowSongs()
         FSong->LoadedFile(), FDialogs.empty() ? std::string() : FDialogs.front()->FileName());
     if (!FSongs) {
         FSongs = std::make_unique<TSongsListWindow>(FForm, *FSong, FFont.Face());
+        FSongs->SetPlayback(
+            {[this] { return FPlayer && FPlayer->State() != Transport::TState::Stopped; },
+                [this] { Play(); }, [this] { StopPlaying(); },
+                [this] { return FPlayer ? FPlayer->SoundSet() : std::string(); }});
         FSongs->ShowFolder(folder);
     } else if (SongsFolderChanged(FSongs->Rows().Folder(), folder, FSong->LoadedFile())) {
         FSongs->ShowFolder(folder);
@@ -443,6 +492,12 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam)
             OpenFileLater(winapi::Utf8(name));
         }
         DragFinish(drop);
+        return 0;
+    }
+    case kTransportCall: {
+        const std::unique_ptr<std::function<void()>> call(
+            reinterpret_cast<std::function<void()> *>(lParam));
+        RunGuarded([&] { (*call)(); });
         return 0;
     }
     case kOpenLater: {

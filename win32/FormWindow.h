@@ -20,6 +20,7 @@
 #include <windows.h>
 
 class TOpenDialog;
+class Transport;
 class TRollWindow;
 class TSongWindow;
 class TSongsListWindow;
@@ -64,6 +65,10 @@ public:
     // nothing for a form that offers no song. The roll's window while it is open, else null.
     void ShowPianoRoll();
     TRollWindow *PianoRoll() const;
+    // The song's playback, shared by the roll and the listing's menu; null for a form that offers
+    // no song. The sound set of `--soundfont`, for this run.
+    Transport *Player() const { return FPlayer.get(); }
+    void SetSoundSet(const std::string &path);
 
     // The window as it is on a screen of `dpi` dots per inch, as when it is moved to one.
     void ApplyDpi(int dpi);
@@ -83,6 +88,8 @@ private:
     void KeepOnScreen();
     void ShowListMenu(POINT screen);
     void ExportMidi();
+    void Play();
+    void StopPlaying();
     void Follow(TChange change);
     TControlWindow *ViewOf(int id) const;
 
@@ -97,6 +104,7 @@ private:
     TFormKeys FFormKeys;
     TListBoxWindow *FListing = nullptr; // the view of the song's listing
     HWND FFocus = nullptr; // the control that had the focus when the window was left
+    std::unique_ptr<Transport> FPlayer; // made before the roll, gone after it
     std::unique_ptr<TRollWindow> FRoll;
     std::unique_ptr<TSongsListWindow> FSongs;
 };

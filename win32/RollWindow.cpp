@@ -1,10 +1,13 @@
 #include "RollWindow.h"
 
 #include "ControlWindows.h"
+#include "DialogStart.h"
 #include "RollAccessibility.h"
 #include "RollPainter.h"
 #include "SaveAsMidi.h"
 #include "app/SongWindow.h"
+#include "play/Transport.h"
+#include "play/TransportTexts.h"
 #include "roll/RollFrame.h"
 #include "roll/RollPaint.h"
 #include "roll/RollTexts.h"
@@ -12,10 +15,12 @@
 
 #include <algorithm>
 #include <oleacc.h>
+#include <vector>
 
 #include <windows.h>
 
 #include <commctrl.h>
+#include <commdlg.h>
 
 namespace {
 
@@ -23,8 +28,26 @@ constexpr wchar_t kFrameClass[] = L"KestroReadRoll";
 constexpr wchar_t kViewClass[] = L"KestroReadRollView";
 constexpr UINT kRefreshLater = WM_APP + 1;
 constexpr UINT_PTR kTipTool = 1;
-enum : WORD { kExportId = 1, kZoomOutId, kZoomInId, kViewId, kFooterId };
+constexpr UINT_PTR kFrameTimer = 1;
+constexpr UINT kFrameMilliseconds = 16; // about the screen's pace
+enum : WORD {
+    kExportId = 1,
+    kZoomOutId,
+    kZoomInId,
+    kViewId,
+    kFooterId,
+    kPlayId,
+    kSoloId,
+    kSoundsId,
+    kPositionId,
+    kStatusId
+};
 constexpr int kButtonHeight = 23; // at 96 dots per inch, as the system's dialogs have them
+constexpr int kTransportSpacing = 6; // between the transport's parts, at 96 dots per inch
+constexpr int kPositionGap = 8; // before the position
+constexpr DWORD kLongestName = 32768; // characters, with the NUL: what Windows takes at most
+constexpr char kPlayCaption[] = "&Play";
+constexpr char kStopCaption[] = "&Stop";
 
 void RegisterClasses()
 {
@@ -82,11 +105,43 @@ bool ControlHeld()
     return GetKeyState(VK_CONTROL) < 0;
 }
 
+std::wstring WindowText(HWND window)
+{
+    std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
+    return text;
+}
+
+// Sets a part's text only when it changes: a label set anew flickers, and assistive technology is
+// told of a change that is none.
+void ShowText(HWND window, const std::wstring &text)
+{
+    if (WindowText(window) != text)
+        SetWindowTextW(window, text.c_str());
+}
+
+int TextWidth(HWND window, HFONT font, const std::wstring &text)
+{
+    const HDC dc = GetDC(window);
+    const HGDIOBJ was = SelectObject(dc, font);
+    SIZE size {};
+    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
+    SelectObject(dc, was);
+    ReleaseDC(window, dc);
+    return int(size.cx);
+}
+
+RECT Shown(const RollRect &rect)
+{
+    return {rect.X, rect.Y, rect.Right(), rect.Bottom()};
+}
+
 } // namespace
 
-TRollWindow::TRollWindow(TSongWindow &song, TListBoxWindow &list, HWND owner)
+TRollWindow::TRollWindow(TSongWindow &song, TListBoxWindow &list, Transport &player, HWND owner)
     : FSong(song)
     , FList(list)
+    , FPlayer(player)
     , FDpi(int(GetDpiForWindow(owner)))
     , FModel(FDpi / double(USER_DEFAULT_SCREEN_DPI))
 {
@@ -112,6 +167,9 @@ TRollWindow::TRollWindow(TSongWindow &song, TListBoxWindow &list, HWND owner)
     SetWindowLongPtrW(FFrame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FrameProc));
 
     FExport = Button("&Export MIDI\u2026", FFrame, kExportId);
+    FPlay = Button(kPlayCaption, FFrame, kPlayId);
+    FSolo = Child(L"BUTTON", L"S&olo", WS_TABSTOP | BS_AUTOCHECKBOX, FFrame, kSoloId);
+    FSounds = Button("So&unds\u2026", FFrame, kSoundsId);
     FView = CreateWindowExW(WS_EX_CLIENTEDGE, kViewClass, L"PianoRoll",
         WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL, 0, 0, 0, 0, FFrame,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kViewId)), GetModuleHandleW(nullptr), nullptr);
@@ -121,6 +179,10 @@ TRollWindow::TRollWindow(TSongWindow &song, TListBoxWindow &list, HWND owner)
     FZoomIn = Button("Zoom &In", FFrame, kZoomInId);
     FFooter = Child(
         L"STATIC", winapi::Wide(RollFooter()).c_str(), SS_LEFT | SS_NOPREFIX, FFrame, kFooterId);
+    // Their texts are their names, which assistive technology reads as they change.
+    FPosition = Child(L"STATIC", L"", SS_LEFT | SS_NOPREFIX, FFrame, kPositionId);
+    FStatus = Child(L"STATIC", L"", SS_LEFT | SS_NOPREFIX, FFrame, kStatusId);
+    ShowWindow(FStatus, SW_HIDE);
 
     FTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, FFrame, nullptr,
@@ -133,6 +195,19 @@ TRollWindow::TRollWindow(TSongWindow &song, TListBoxWindow &list, HWND owner)
     tool.lpszText = LPSTR_TEXTCALLBACKW;
     SendMessageW(FTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     SendMessageW(FTip, TTM_SETMAXTIPWIDTH, 0, 4096); // and its line break is kept
+    // The transport's parts tell what they do.
+    for (const auto &[part, text] : {std::pair(FSolo, L"Play only the listed track"),
+             std::pair(FSounds, L"Choose a General MIDI sound set (.sf2, .sf3) for this run")}) {
+        TOOLINFOW partTip {};
+        partTip.cbSize = sizeof partTip;
+        partTip.uFlags = TTF_SUBCLASS | TTF_IDISHWND;
+        partTip.hwnd = FFrame;
+        partTip.uId = reinterpret_cast<UINT_PTR>(part);
+        partTip.lpszText = const_cast<wchar_t *>(text);
+        SendMessageW(FTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&partTip));
+    }
+    FPlayer.SetSolo(false);
+    FPlayer.SetObserver({[this] { ShowTransport(); }, [this] { ShowStatus(); }});
 
     FList.SetListingWatch([this] { RefreshLater(); });
     FList.SetSelectionWatch([this] { ShowSelection(); });
@@ -142,6 +217,8 @@ TRollWindow::TRollWindow(TSongWindow &song, TListBoxWindow &list, HWND owner)
 
 TRollWindow::~TRollWindow()
 {
+    Closing();
+    FPlayer.SetObserver({});
     FList.SetListingWatch(nullptr);
     FList.SetSelectionWatch(nullptr);
     if (FFrame) {
@@ -193,7 +270,8 @@ void TRollWindow::ApplyDpi(int dpi)
     const HFONT old = FFont;
     const LOGFONTW font = MessageFont(dpi);
     FFont = CreateFontIndirectW(&font);
-    for (const HWND part : {FExport, FZoomOut, FZoomIn, FFooter, FView})
+    for (const HWND part :
+        {FExport, FPlay, FSolo, FSounds, FPosition, FStatus, FZoomOut, FZoomIn, FFooter, FView})
         SendMessageW(part, WM_SETFONT, reinterpret_cast<WPARAM>(FFont), FALSE);
     if (old)
         DeleteObject(old);
@@ -203,6 +281,8 @@ void TRollWindow::ApplyDpi(int dpi)
     FModel = TRollModel(dpi / double(USER_DEFAULT_SCREEN_DPI));
     FModel.SetTrack(std::move(track));
     FModel.SetHighlighted(SelectedLines(FList.List().Items()->Count(), FList.SelectedLines()));
+    FModel.SetSongEnd(FPlayer.Sound().EndTick);
+    FModel.SetCursor(FPlayer.HasSong() ? std::optional(FPlayer.Tick()) : std::nullopt);
     PlaceParts();
     // Opened anew at the window's size on the new screen, once it has it.
     FFitPending = true;
@@ -218,6 +298,23 @@ void TRollWindow::PlaceParts()
     sizes.ExportWidth = ButtonWidth(FExport);
     sizes.ZoomOutWidth = ButtonWidth(FZoomOut);
     sizes.ZoomInWidth = ButtonWidth(FZoomIn);
+    // The Play button as wide as the wider of its two captions; the position as wide as the
+    // longest it says.
+    const std::wstring play = winapi::Wide("Play");
+    const std::wstring stop = winapi::Wide("Stop");
+    const bool playing = WindowText(FPlay) != winapi::Wide(kPlayCaption);
+    const int playWidth = ButtonWidth(FPlay)
+        + std::max(0,
+            TextWidth(FFrame, FFont, playing ? play : stop)
+                - TextWidth(FFrame, FFont, playing ? stop : play));
+    const int soloWidth = ButtonWidth(FSolo);
+    const int soundsWidth = ButtonWidth(FSounds);
+    const int positionWidth
+        = TextWidth(FFrame, FFont, winapi::Wide("bar 000 \u00B7 00:00.0 / 00:00.0"));
+    const int spacing = Scaled(kTransportSpacing, FDpi);
+    const int gap = Scaled(kPositionGap, FDpi);
+    sizes.TransportWidth
+        = playWidth + spacing + soloWidth + spacing + soundsWidth + gap + positionWidth;
     // The footer as high as its text wrapped to its width.
     const std::wstring footer = winapi::Wide(RollFooter());
     RECT text {0, 0, RollFooterWidth(client.right, sizes.DeviceScale), 0};
@@ -225,9 +322,17 @@ void TRollWindow::PlaceParts()
     const HGDIOBJ was = SelectObject(dc, FFont);
     DrawTextW(dc, footer.c_str(), int(footer.size()), &text,
         DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
+    sizes.FooterHeight = text.bottom - text.top;
+    // The status line as high as its text wrapped to its width, and no room at all while empty.
+    const std::wstring status = WindowText(FStatus);
+    if (!status.empty()) {
+        RECT line {0, 0, RollFooterWidth(client.right, sizes.DeviceScale), 0};
+        DrawTextW(dc, status.c_str(), int(status.size()), &line,
+            DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
+        sizes.StatusHeight = line.bottom - line.top;
+    }
     SelectObject(dc, was);
     ReleaseDC(FFrame, dc);
-    sizes.FooterHeight = text.bottom - text.top;
     const RollFramePlaces places = PlaceRollFrame(client.right, client.bottom, sizes);
     const auto place = [](HWND part, const RollRect &rect) {
         SetWindowPos(
@@ -238,6 +343,25 @@ void TRollWindow::PlaceParts()
     place(FZoomIn, places.ZoomIn);
     place(FView, places.Roll);
     place(FFooter, places.Footer);
+    place(FStatus, places.Status);
+    // The transport's parts in a row in its place, the position's text centred on the buttons'.
+    const RollRect &row = places.Transport;
+    int left = row.X;
+    for (const auto &[part, width] : {std::pair(FPlay, playWidth), std::pair(FSolo, soloWidth),
+             std::pair(FSounds, soundsWidth)}) {
+        place(part, {left, row.Y, width, row.Height});
+        left += width + spacing;
+    }
+    left += gap - spacing;
+    TEXTMETRICW metrics {};
+    const HDC measure = GetDC(FFrame);
+    const HGDIOBJ measureWas = SelectObject(measure, FFont);
+    GetTextMetricsW(measure, &metrics);
+    SelectObject(measure, measureWas);
+    ReleaseDC(FFrame, measure);
+    const int lineHeight = int(metrics.tmHeight);
+    place(FPosition,
+        {left, row.Y + std::max(0, (row.Height - lineHeight) / 2), positionWidth, lineHeight});
     InvalidateRect(FFrame, nullptr, TRUE);
 }
 
@@ -379,7 +503,8 @@ void TRollWindow::Refresh()
     FEmptyText = winapi::Wide(RollEmptyText(number));
 
     Measure();
-    FModel.SetTrack(ListedTimeline(FSong));
+    seqfile::TrackTimeline track = ListedTimeline(FSong);
+    FModel.SetTrack(track);
     FFitPending = true;
     // The notes are the new track's at once, also for assistive technology; a hidden window fits
     // its scale to them once it is shown.
@@ -391,6 +516,184 @@ void TRollWindow::Refresh()
     Changed();
     NotifyWinEvent(EVENT_OBJECT_REORDER, FView, OBJID_CLIENT, CHILDID_SELF);
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, FView, OBJID_CLIENT, CHILDID_SELF);
+
+    // A new load stops the sound; another track changes what Solo plays.
+    FCurrentLine = -1;
+    FPlayer.SetListing({file.empty() ? nullptr : FSong.LoadedImage().data(), FSong.LoadedLength(),
+        FSong.LoadCount(), number, std::move(track)});
+    EnableWindow(FPlay, !file.empty());
+    SetSongEnd(FPlayer.Sound().EndTick);
+    ShowTransport();
+}
+
+void TRollWindow::Play()
+{
+    if (!FFrame || !FPlayer.HasSong() || FPlayer.State() != Transport::TState::Stopped)
+        return;
+    FPlayer.Play();
+    SetSongEnd(FPlayer.Sound().EndTick);
+}
+
+void TRollWindow::Stop()
+{
+    FPlayer.Stop();
+}
+
+void TRollWindow::PlayOrStop()
+{
+    if (FPlayer.State() == Transport::TState::Stopped)
+        Play();
+    else
+        Stop();
+}
+
+void TRollWindow::SetStart(std::int64_t tick)
+{
+    FPlayer.SetStart(tick);
+    ShowStart();
+}
+
+std::int64_t TRollWindow::Start() const
+{
+    return FPlayer.Start();
+}
+
+// While stopped, the cursor and the position are where the next Play starts.
+void TRollWindow::ShowStart()
+{
+    if (FPlayer.State() != Transport::TState::Stopped)
+        return;
+    SetCursor(FPlayer.Start());
+    ShowPosition(FPlayer.Start());
+}
+
+// The system's open dialog, read only, as the others; the set chosen holds for this run.
+void TRollWindow::ChooseSounds()
+{
+    if (!FFrame)
+        return;
+    std::vector<wchar_t> name(kLongestName, L'\0');
+    const TDialogStart start = DialogStart(FPlayer.SoundSetFile());
+    OPENFILENAMEW dialog {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = FFrame;
+    dialog.lpstrTitle = L"Sounds";
+    dialog.lpstrFilter
+        = L"SoundFont sound sets (*.sf2, *.sf3)\0*.sf2;*.sf3\0All files (*.*)\0*.*\0";
+    dialog.lpstrInitialDir = start.Folder.empty() ? nullptr : start.Folder.c_str();
+    dialog.lpstrFile = name.data();
+    dialog.nMaxFile = kLongestName;
+    dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY
+        | OFN_NOCHANGEDIR | OFN_DONTADDTORECENT | OFN_ENABLESIZING;
+    if (GetOpenFileNameW(&dialog))
+        ChooseSoundSet(ChosenName(start, name.data()));
+}
+
+void TRollWindow::ChooseSoundSet(const std::string &path)
+{
+    // What plays goes on with the new sounds from where it is, as a Play would.
+    const bool restarts = FPlayer.State() != Transport::TState::Stopped;
+    FPlayer.ChooseSoundSet(path);
+    if (restarts)
+        SetSongEnd(FPlayer.Sound().EndTick);
+}
+
+// Closing the roll stops the sound, and the next listing is a new song.
+void TRollWindow::Closing()
+{
+    if (FFrames && FFrame)
+        KillTimer(FFrame, kFrameTimer);
+    FFrames = false;
+    FPlayer.Close();
+}
+
+// Once a frame: the cursor, the position and the list's sounding line follow the sound; the end
+// of the song stops it and brings the cursor back to where it started.
+void TRollWindow::FollowPlayer()
+{
+    if (FPlayer.State() != Transport::TState::Playing || FPlayer.StopAtEnd())
+        return;
+    const std::int64_t tick = FPlayer.Tick();
+    SetCursor(tick, true);
+    ShowPosition(tick);
+    MarkCurrentLine(tick);
+}
+
+void TRollWindow::ShowTransport()
+{
+    if (!FFrame)
+        return;
+    const Transport::TState state = FPlayer.State();
+    ShowText(
+        FPlay, winapi::Wide(state == Transport::TState::Stopped ? kPlayCaption : kStopCaption));
+    ShowStatus();
+    if (state == Transport::TState::Stopped) {
+        if (FFrames)
+            KillTimer(FFrame, kFrameTimer);
+        FFrames = false;
+        FList.MarkLine(-1);
+        FCurrentLine = -1;
+        SetCursor(FPlayer.HasSong() ? std::optional(FPlayer.Start()) : std::nullopt);
+        ShowPosition(FPlayer.Start());
+    } else if (!FFrames) {
+        FFrames = SetTimer(FFrame, kFrameTimer, kFrameMilliseconds, nullptr) != 0;
+    }
+}
+
+void TRollWindow::ShowStatus()
+{
+    if (!FFrame)
+        return;
+    const std::wstring text = winapi::Wide(TransportStatusMessage(FPlayer.Status()));
+    if (text == WindowText(FStatus))
+        return;
+    SetWindowTextW(FStatus, text.c_str());
+    ShowWindow(FStatus, text.empty() ? SW_HIDE : SW_SHOWNA);
+    PlaceParts(); // the status line takes its room from the roll, or gives it back
+}
+
+void TRollWindow::ShowPosition(std::int64_t tick)
+{
+    ShowText(FPosition, winapi::Wide(FPlayer.PositionText(tick)));
+}
+
+// The list's sounding line is that of the listed track's last event sounded by now; the selection
+// stays the user's.
+void TRollWindow::MarkCurrentLine(std::int64_t tick)
+{
+    const int line = FPlayer.SoundedLine(tick);
+    if (line < 0 || line == FCurrentLine)
+        return;
+    FCurrentLine = line;
+    FList.MarkLine(line);
+}
+
+// Only the old and the new cursor's strips are drawn again, unless the roll turned its page to
+// keep the cursor in view.
+void TRollWindow::SetCursor(std::optional<std::int64_t> tick, bool follow)
+{
+    if (tick == FModel.Cursor())
+        return;
+    if (const std::optional<std::int64_t> before = FModel.Cursor()) {
+        const RECT old = Shown(FModel.CursorRect(*before));
+        InvalidateRect(FView, &old, FALSE);
+    }
+    Measure();
+    const int left = FModel.ScrollX();
+    FModel.SetCursor(tick, follow);
+    if (FModel.ScrollX() != left) {
+        Changed();
+    } else if (tick) {
+        const RECT now = Shown(FModel.CursorRect(*tick));
+        InvalidateRect(FView, &now, FALSE);
+    }
+}
+
+void TRollWindow::SetSongEnd(std::int64_t tick)
+{
+    Measure();
+    FModel.SetSongEnd(tick);
+    ShowScroll();
 }
 
 // Lines added one by one come in a burst: one redraw after it.
@@ -473,6 +776,8 @@ bool TRollWindow::Key(WPARAM key)
         if (FModel.ZoomOut())
             Changed();
     } else if (!control && key == VK_HOME) {
+        FPlayer.Home();
+        ShowStart();
         FModel.Home();
         Changed();
     } else if (!control && key == VK_END) {
@@ -517,6 +822,11 @@ bool TRollWindow::PreTranslate(MSG &message)
         return false;
     if (message.message == WM_KEYDOWN && Key(message.wParam))
         return true;
+    // Space is the drawing's own: a focused button or check box keeps its Space.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_SPACE && message.hwnd == FView) {
+        PlayOrStop();
+        return true;
+    }
     return IsDialogMessageW(FFrame, &message) != 0;
 }
 
@@ -555,6 +865,15 @@ LRESULT TRollWindow::ReceiveFrame(UINT message, WPARAM wParam, LPARAM lParam)
             if (FModel.ZoomIn())
                 Changed();
             return 0;
+        case kPlayId:
+            PlayOrStop();
+            return 0;
+        case kSoloId:
+            FPlayer.SetSolo(SendMessageW(FSolo, BM_GETCHECK, 0, 0) == BST_CHECKED);
+            return 0;
+        case kSoundsId:
+            ChooseSounds();
+            return 0;
         default:
             break;
         }
@@ -580,6 +899,12 @@ LRESULT TRollWindow::ReceiveFrame(UINT message, WPARAM wParam, LPARAM lParam)
         if (FRefreshPending)
             Refresh();
         return 0;
+    case WM_TIMER:
+        if (wParam == kFrameTimer) {
+            FollowPlayer();
+            return 0;
+        }
+        break;
     case WM_DPICHANGED: {
         const RECT &suggested = *reinterpret_cast<RECT *>(lParam);
         ApplyDpi(HIWORD(wParam));
@@ -591,6 +916,7 @@ LRESULT TRollWindow::ReceiveFrame(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_CLOSE:
+        Closing();
         DestroyWindow(FFrame);
         return 0;
     case WM_NCDESTROY:
@@ -602,6 +928,8 @@ LRESULT TRollWindow::ReceiveFrame(UINT message, WPARAM wParam, LPARAM lParam)
         SetWindowLongPtrW(frame, GWLP_USERDATA, 0);
         SetWindowLongPtrW(FView, GWLP_USERDATA, 0);
         FFrame = FView = FExport = FZoomOut = FZoomIn = FFooter = FTip = nullptr;
+        FPlay = FSolo = FSounds = FPosition = FStatus = nullptr;
+        FFrames = false;
         return DefWindowProcW(frame, message, wParam, lParam);
     default:
         break;
@@ -664,6 +992,12 @@ LRESULT TRollWindow::ReceiveView(UINT message, WPARAM wParam, LPARAM lParam)
         return DLGC_WANTARROWS;
     case WM_LBUTTONDOWN: {
         SetFocus(FView);
+        const int x = short(LOWORD(lParam));
+        const int y = short(HIWORD(lParam));
+        if (const std::optional<std::int64_t> tick = FModel.RulerTickAt(x, y)) {
+            SetStart(*tick);
+            return 0;
+        }
         const int note = FModel.NoteAt(short(LOWORD(lParam)), short(HIWORD(lParam)));
         if (note >= 0)
             ClickNote(note);

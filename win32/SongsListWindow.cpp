@@ -5,6 +5,7 @@
 #include "FolderChooser.h"
 #include "WindowClass.h"
 #include "app/SongWindow.h"
+#include "songs/RenderWork.h"
 #include "songs/SongsTexts.h"
 #include "system/windows/WideText.h"
 #include "ui/Forms.h"
@@ -23,7 +24,7 @@ constexpr UINT kRunPosted = WM_APP + 10; // lParam: a std::function<void()>, tak
 constexpr UINT_PTR kLoadTimer = 1;
 constexpr UINT kLoadCheck = 200; // milliseconds between looks at the main window's loads
 
-enum : int { kFilterId = 10, kFolderId, kListId, kStatusId, kExportId };
+enum : int { kFilterId = 10, kFolderId, kListId, kStatusId, kExportId, kRenderId };
 
 // The window's parts in dots at 96 dpi.
 constexpr int kMargin = 8;
@@ -141,6 +142,7 @@ void TSongsListWindow::CreateControls()
 
     FStatus = Child(FWindow, L"STATIC", "", SS_LEFT | SS_CENTERIMAGE | SS_ENDELLIPSIS, kStatusId);
     FExport = Child(FWindow, L"BUTTON", kSongExportCaption, WS_TABSTOP | BS_PUSHBUTTON, kExportId);
+    FRender = Child(FWindow, L"BUTTON", kSongRenderCaption, WS_TABSTOP | BS_PUSHBUTTON, kRenderId);
 }
 
 void TSongsListWindow::ApplyDpi(int dpi)
@@ -155,7 +157,7 @@ void TSongsListWindow::ApplyDpi(int dpi)
     GetObjectW(FFont, sizeof bold, &bold);
     bold.lfWeight = FW_BOLD;
     FBold = CreateFontIndirectW(&bold);
-    for (HWND child : {FFilter, FFolderButton, FList, FStatus, FExport})
+    for (HWND child : {FFilter, FFolderButton, FList, FStatus, FExport, FRender})
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FFont), FALSE);
 
     const int average = AverageCharWidth(FList, FFont);
@@ -196,9 +198,12 @@ void TSongsListWindow::Layout()
     const int bottomRow = client.bottom - margin - button;
     MoveWindow(
         FList, margin, listTop, right - margin, std::max(0, bottomRow - margin - listTop), TRUE);
-    MoveWindow(
-        FStatus, margin, bottomRow, std::max(0, right - exportWidth - 2 * margin), button, TRUE);
-    MoveWindow(FExport, right - exportWidth, bottomRow, exportWidth, button, TRUE);
+    // Export MIDI… and Render WAV… side by side at the right, the status line before them.
+    const int renderLeft = right - exportWidth;
+    const int exportLeft = renderLeft - margin - exportWidth;
+    MoveWindow(FStatus, margin, bottomRow, std::max(0, exportLeft - 2 * margin), button, TRUE);
+    MoveWindow(FExport, exportLeft, bottomRow, exportWidth, button, TRUE);
+    MoveWindow(FRender, renderLeft, bottomRow, exportWidth, button, TRUE);
 }
 
 void TSongsListWindow::ShowFolder(const std::string &folder)
@@ -300,6 +305,29 @@ void TSongsListWindow::LoadCurrent()
     FollowLoad();
 }
 
+void TSongsListWindow::PlayOrStopCurrent()
+{
+    if (FPlayback.Sounding && FPlayback.Sounding()) {
+        if (FPlayback.Stop)
+            FPlayback.Stop();
+        return;
+    }
+    const int current = FTable.Current();
+    if (current < 0 || !FPlayback.Play)
+        return;
+    const std::string file = FTable.Row(current).Entry.File;
+    if (file != FSong.LoadedFile() || FLoadCount == 0) {
+        LoadCurrent();
+        if (FSong.LoadedFile() != file)
+            return; // it could not be read: the error has been shown
+    }
+    FPlayback.Play();
+    // The roll opens for the sound; the keys stay here.
+    SetForegroundWindow(FWindow);
+    SetActiveWindow(FWindow);
+    SetFocus(FList);
+}
+
 void TSongsListWindow::ChooseAnotherFolder()
 {
     const std::optional<std::string> folder = FChooser
@@ -311,25 +339,31 @@ void TSongsListWindow::ChooseAnotherFolder()
     SetFocus(FList);
 }
 
-void TSongsListWindow::AskAndExport()
+void TSongsListWindow::AskAndWrite(const std::string &extension)
 {
     if (FJob->Running() || FTable.SelectedFiles().empty())
         return;
+    const std::string_view title = extension == ".wav" ? kRenderFolderTitle : kExportFolderTitle;
     const std::optional<std::string> folder = FChooser
-        ? FChooser(kExportFolderTitle, FTable.Folder())
-        : ChooseFolder(FWindow, kExportFolderTitle, FTable.Folder());
+        ? FChooser(title, FTable.Folder())
+        : ChooseFolder(FWindow, title, FTable.Folder());
     if (folder)
-        WriteChosen(*folder);
+        WriteChosen(*folder, extension);
 }
 
-void TSongsListWindow::WriteChosen(const std::string &folder)
+void TSongsListWindow::WriteChosen(const std::string &folder, const std::string &extension)
 {
     const std::vector<std::string> files = FTable.SelectedFiles();
     if (FJob->Running() || files.empty())
         return;
-    FProgress = std::make_unique<TBatchProgressWindow>(
-        FWindow, kExportProgressTitle, int(files.size()), FDpi, FFace, [this] { FJob->Cancel(); });
-    FJob->Start(files, folder, ".mid", MidiExportWork(),
+    const bool wav = extension == ".wav";
+    const TBatchWork work = wav
+        ? WavRenderWork(FPlayback.SoundSet ? FPlayback.SoundSet() : std::string())
+        : MidiExportWork();
+    FProgress = std::make_unique<TBatchProgressWindow>(FWindow,
+        wav ? kRenderProgressTitle : kExportProgressTitle, int(files.size()), FDpi, FFace,
+        [this] { FJob->Cancel(); });
+    FJob->Start(files, folder, extension, work,
         {[this](const TBatchProgress &progress) {
              if (FProgress)
                  FProgress->Show(progress);
@@ -444,7 +478,11 @@ LRESULT TSongsListWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam)
             break;
         case kExportId:
             if (HIWORD(wParam) == BN_CLICKED)
-                AskAndExport();
+                AskAndWrite(".mid");
+            break;
+        case kRenderId:
+            if (HIWORD(wParam) == BN_CLICKED)
+                AskAndWrite(".wav");
             break;
         case kFilterId:
             if (HIWORD(wParam) == EN_CHANGE) {
@@ -504,8 +542,10 @@ LRESULT CALLBACK TSongsListWindow::ListKeys(
             songs->LoadCurrent();
             return 0;
         }
-        if (wParam == VK_SPACE)
-            return 0; // plays nothing: this view has no sound yet
+        if (wParam == VK_SPACE) {
+            songs->PlayOrStopCurrent();
+            return 0;
+        }
         break;
     case WM_CHAR:
         if (wParam == L' ' || wParam == L'\r')

@@ -1,10 +1,11 @@
 // The Songs window with the Windows API's own controls: the songs of one folder in a report-style
 // list view of no data of its own (SongTable), asking the songs layer for each cell it draws; the
 // rows appear as the folder's reading brings them, posted to this window's message loop. A filter
-// edit (SongFilter), a button for another folder, and Export MIDI… of the chosen rows with a
-// progress window and a summary. Return or a double-click loads a row's file in the main window as
-// its open dialog would; typing goes to the filter. The rows, their order and filter, the reading
-// and the batch are the songs layer's; this window draws them and routes the user's input.
+// edit (SongFilter), a button for another folder, and Export MIDI… and Render WAV… of the chosen
+// rows with a progress window and a summary. Return or a double-click loads a row's file in the
+// main window as its open dialog would; Space plays it through the roll's transport (loading it
+// first), and Space again stops; typing goes to the filter. The rows, their order and filter, the
+// reading and the batch are the songs layer's; this window draws them and routes the user's input.
 #pragma once
 
 #include "BatchProgressWindow.h"
@@ -26,6 +27,16 @@
 class TForm;
 class TSongWindow;
 
+// What the Songs window asks of the main window's transport: whether the sound plays or loads, Play
+// (the roll opens to show it) and Stop, and the sound set chosen for this run.
+struct TSongsPlayback
+{
+    std::function<bool()> Sounding;
+    std::function<void()> Play;
+    std::function<void()> Stop;
+    std::function<std::string()> SoundSet;
+};
+
 class TSongsListWindow
 {
 public:
@@ -44,6 +55,7 @@ public:
     HWND Filter() const { return FFilter; }
     HWND FolderButton() const { return FFolderButton; }
     HWND ExportButton() const { return FExport; }
+    HWND RenderButton() const { return FRender; }
     HWND Status() const { return FStatus; }
     const TSongTable &Rows() const { return FTable; }
     bool Reading() const { return FReading->Reading(); }
@@ -60,8 +72,12 @@ public:
 
     // Loads the current row's file in the main window.
     void LoadCurrent();
-    // Writes the chosen rows into `folder` as MIDI files.
-    void WriteChosen(const std::string &folder);
+    // Writes the chosen rows into `folder` as MIDI files (".mid") or as WAV files (".wav", with
+    // the sound set of the playback).
+    void WriteChosen(const std::string &folder, const std::string &extension = ".mid");
+    // Plays the current row's song, loading it first; stops what sounds instead.
+    void PlayOrStopCurrent();
+    void SetPlayback(TSongsPlayback playback) { FPlayback = std::move(playback); }
     // The folder dialog, the system's unless replaced.
     void SetFolderChooser(TFolderChooser chooser) { FChooser = std::move(chooser); }
     // Called with the result of every batch, after its summary was answered (for tests).
@@ -92,7 +108,7 @@ private:
     void UpdateStatus();
     void FollowLoad();
     void ChooseAnotherFolder();
-    void AskAndExport();
+    void AskAndWrite(const std::string &extension);
     void ShowResult(const TBatchResult &result);
     void CellText(NMLVDISPINFOW &info) const;
 
@@ -105,6 +121,8 @@ private:
     HWND FList = nullptr;
     HWND FStatus = nullptr;
     HWND FExport = nullptr;
+    HWND FRender = nullptr;
+    TSongsPlayback FPlayback;
     std::wstring FFace;
     HFONT FFont = nullptr;
     HFONT FBold = nullptr; // the loaded row's

@@ -6,6 +6,7 @@
 #include "system/windows/WideText.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <windows.h>
 
@@ -85,7 +86,14 @@ void TListBoxWindow::Draw(const DRAWITEMSTRUCT &draw) const
             background = focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE;
             foreground = focused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT;
         }
-        FillRect(draw.hDC, &draw.rcItem, GetSysColorBrush(background));
+        if (!selected && int(draw.itemID) == FMarked) {
+            // A light amber, apart from the selection's colour.
+            const HBRUSH marked = CreateSolidBrush(RGB(255, 236, 160));
+            FillRect(draw.hDC, &draw.rcItem, marked);
+            DeleteObject(marked);
+        } else {
+            FillRect(draw.hDC, &draw.rcItem, GetSysColorBrush(background));
+        }
         const std::wstring text = LineText(int(draw.itemID));
         SetBkMode(draw.hDC, TRANSPARENT);
         SetTextColor(draw.hDC, GetSysColor(foreground));
@@ -125,6 +133,25 @@ void TListBoxWindow::SelectOnly(int line)
     SendMessageW(Handle(), LB_SETSEL, TRUE, line);
     SendMessageW(Handle(), LB_SETCARETINDEX, WPARAM(line), FALSE);
     SelectionChanged();
+}
+
+void TListBoxWindow::MarkLine(int line)
+{
+    if (line >= FRows)
+        line = -1;
+    if (line == FMarked)
+        return;
+    const int before = std::exchange(FMarked, line);
+    for (const int changed : {before, line}) {
+        RECT item {};
+        if (changed >= 0
+            && SendMessageW(
+                   Handle(), LB_GETITEMRECT, WPARAM(changed), reinterpret_cast<LPARAM>(&item))
+                != LB_ERR)
+            InvalidateRect(Handle(), &item, FALSE);
+    }
+    if (line >= 0)
+        SendMessageW(Handle(), LB_SETCARETINDEX, WPARAM(line), FALSE);
 }
 
 // The list box tells of the user's changes alone (LBN_SELCHANGE); the program's own are told
@@ -196,6 +223,7 @@ void TListBoxWindow::Follow(TChange change)
     const int count = FList.Items()->Count();
     if (change == TChange::Items) {
         FRows = count;
+        FMarked = -1;
         SendMessageW(Handle(), LB_SETCOUNT, WPARAM(FRows), 0);
         ShowFromTop();
     } else if (change == TChange::ItemAdded && count > FRows) {

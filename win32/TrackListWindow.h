@@ -44,6 +44,10 @@ public:
     void SetListingWatch(std::function<void()> watch) { FListingWatch = std::move(watch); }
     // As a click on the line would: it alone is selected and has the caret, and is in view.
     void SelectOnly(int line);
+    // The line that sounds now while the song plays, shaded apart from the selection and brought
+    // into view with the caret; the selection stays the user's. -1 for none.
+    void MarkLine(int line);
+    int MarkedLine() const { return FMarked; }
     void Command(WORD code) override;
 
     // Asks for the right-click menu at `screen`; given by the window, which knows its entries.
@@ -77,5 +81,6 @@ private:
     std::function<void()> FListingWatch;
     HWND FTip = nullptr;
     int FTipLine = -1;
+    int FMarked = -1;
     std::wstring FTipText;
 };

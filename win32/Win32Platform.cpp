@@ -18,16 +18,20 @@ HWND gMainWindow = nullptr; // the shown main form's, for boxes while no window 
 
 } // namespace
 
-void InstallWin32Platform(TApplication &application, std::optional<std::string> fileToOpen)
+void InstallWin32Platform(
+    TApplication &application, std::optional<std::string> fileToOpen, std::string soundSet)
 {
-    application.SetMessageLoop(
-        [fileToOpen](TForm &mainForm) { RunMessageLoop(mainForm, fileToOpen); });
+    application.SetMessageLoop([fileToOpen, soundSet](TForm &mainForm) {
+        RunMessageLoop(mainForm, fileToOpen, soundSet);
+    });
     application.SetExceptionPresenter(ShowErrorBox);
 }
 
-void RunMessageLoop(TForm &mainForm, const std::optional<std::string> &fileToOpen)
+void RunMessageLoop(
+    TForm &mainForm, const std::optional<std::string> &fileToOpen, const std::string &soundSet)
 {
     TFormWindow window(mainForm);
+    window.SetSoundSet(soundSet);
     gMainWindow = window.Handle();
     window.Show();
     if (fileToOpen)

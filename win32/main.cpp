@@ -39,7 +39,7 @@ int Answer(const TCommandLine &line)
 {
     std::ostringstream out;
     std::ostringstream err;
-    int status = AnswerCommandLine(line, out, err, TPlayback::None);
+    int status = AnswerCommandLine(line, out, err, TPlayback::Offered);
     HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     HANDLE errors = GetStdHandle(STD_ERROR_HANDLE);
     if (!Usable(output) && !Usable(errors) && AttachConsole(ATTACH_PARENT_PROCESS)) {
@@ -71,7 +71,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     std::vector<const char *> argv;
     for (const std::string &argument : arguments)
         argv.push_back(argument.c_str());
-    const TCommandLine line = ParseCommandLine(int(argv.size()), argv.data(), TPlayback::None);
+    const TCommandLine line = ParseCommandLine(int(argv.size()), argv.data(), TPlayback::Offered);
     if (line.Action != TCommandLine::TAction::OpenWindow)
         return Answer(line);
 
@@ -79,7 +79,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     TApplication application;
     Application = &application;
-    InstallWin32Platform(application, line.File);
+    InstallWin32Platform(application, line.File, line.SoundSet);
     const int status = RunKestroRead();
     CoUninitialize();
     return status;

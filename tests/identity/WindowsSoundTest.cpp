@@ -24,6 +24,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -319,6 +320,107 @@ TEST_F(WindowsSound, WithoutASoundServerNamesTheDriversTried)
     EXPECT_EQ(run.Err.rfind("kestro-play: sound output: waveOut: ", 0), 0u) << run.Err;
     EXPECT_NE(run.Err.find("; WASAPI: "), std::string::npos) << run.Err;
     EXPECT_NE(run.Err.find("; DirectSound: "), std::string::npos) << run.Err;
+}
+
+// The window's own test program (win32_test.exe), whose NativeRollSound cases play the roll of
+// kestro-read.exe's window and wait for this side to have listened.
+std::string WindowsWindowTest()
+{
+    return FromEnvironment("KESTRO_WINDOWS_WIN32_TEST");
+}
+
+// The two sides tell each other through files in one folder: the window's test leaves one when it
+// has done its part (playing, stopped...), this side one when it has listened.
+bool Await(const std::filesystem::path &file, int seconds = 120)
+{
+    for (int tenth = 0; tenth < seconds * 10 && !std::filesystem::exists(file); ++tenth)
+        usleep(100000);
+    return std::filesystem::exists(file);
+}
+
+void Tell(const std::filesystem::path &file)
+{
+    std::ofstream(file) << file.filename().string();
+}
+
+// One step of the window's test: the file it leaves when it has done its part, and whether the
+// sound is then heard or silent. This side answers with the same name and " listened".
+struct ListenStep
+{
+    const char *Told;
+    bool Heard;
+};
+
+// Runs the window's test cases of `filter` on a sound server of this test's own and listens at
+// each step they tell of.
+void ListenToWindowTest(
+    const TempDir &dir, const std::string &filter, std::initializer_list<ListenStep> steps)
+{
+    const SoundServer server;
+    ASSERT_TRUE(server.Running()) << server.Log();
+    const std::filesystem::path talk = dir.Path() / "talk";
+    std::filesystem::create_directories(talk);
+    const std::string errors = (dir.Path() / "stderr").string();
+    setenv("KESTRO_ROLL_SOUND", OnWine(talk.string()).c_str(), 1);
+    setenv("KESTRO_ROLL_SOUND_SET", OnWine(kSoundSet).c_str(), 1);
+    Background window({WindowsWindowTest(), "--gtest_filter=" + filter}, errors);
+    unsetenv("KESTRO_ROLL_SOUND");
+    unsetenv("KESTRO_ROLL_SOUND_SET");
+    for (const ListenStep &step : steps) {
+        EXPECT_TRUE(Await(talk / step.Told)) << step.Told;
+        if (step.Heard) {
+            int peak = 0;
+            for (int second = 0; second < 30 && peak <= kHeard; ++second)
+                peak = std::max(peak, PeakOf(server.Record(1000)));
+            EXPECT_GT(peak, kHeard) << step.Told;
+        } else {
+            EXPECT_LE(PeakOf(server.Record(600)), kSilence) << step.Told;
+        }
+        Tell(talk / (std::string(step.Told) + " listened"));
+    }
+    const int status = window.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n"
+                                                               << ReadAll(errors);
+}
+
+// The roll's Play is heard through winepulse; Stop and a new load of the song silence it.
+TEST_F(WindowsSound, TheRollsPlayIsHeardStopAndANewLoadSilenceIt)
+{
+    if (WindowsWindowTest().empty())
+        GTEST_SKIP() << "KESTRO_WINDOWS_WIN32_TEST names no window test";
+    const HangGuard guard(600);
+    ListenToWindowTest(dir, "NativeRollSound.PlayIsHeard*",
+        {{"playing", true}, {"stopped", false}, {"playing again", true}, {"loaded", false}});
+}
+
+// Space in the Songs window plays the row's song through the roll, and Space again stops it.
+TEST_F(WindowsSound, TheSongsWindowsSpaceIsHeardAndSpaceAgainStops)
+{
+    if (WindowsWindowTest().empty())
+        GTEST_SKIP() << "KESTRO_WINDOWS_WIN32_TEST names no window test";
+    const HangGuard guard(600);
+    ListenToWindowTest(
+        dir, "NativeRollSound.SpaceInTheSongs*", {{"playing", true}, {"stopped", false}});
+}
+
+// With no server to answer, the roll's status line says there is no sound output.
+TEST_F(WindowsSound, TheRollWithoutASoundServerSaysSo)
+{
+    if (WindowsWindowTest().empty())
+        GTEST_SKIP() << "KESTRO_WINDOWS_WIN32_TEST names no window test";
+    const HangGuard guard(180);
+    setenv("PULSE_SERVER", ("unix:" + (dir.Path() / "none").string()).c_str(), 1);
+    setenv("KESTRO_ROLL_SOUND", OnWine(dir.Path().string()).c_str(), 1);
+    setenv("KESTRO_ROLL_SOUND_SET", OnWine(kSoundSet).c_str(), 1);
+    const ProgramRun run
+        = RunOnWine(WindowsWindowTest(), {"--gtest_filter=NativeRollSound.WithoutAServer*"});
+    unsetenv("PULSE_SERVER");
+    unsetenv("KESTRO_ROLL_SOUND");
+    unsetenv("KESTRO_ROLL_SOUND_SET");
+    if (run.Out.find("[  SKIPPED ]") != std::string::npos)
+        GTEST_SKIP() << "a device took the sound";
+    EXPECT_EQ(run.Status, 0) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("[  PASSED  ] 1 test"), std::string::npos) << run.Out;
 }
 
 // No sound set beside the program nor in the two soundfonts folders: every place looked at is

@@ -129,15 +129,15 @@ TEST(NativeList, RightClickMenuEntriesAndWhatTheyDo)
     using Shown = std::vector<ShownEntry>;
     EXPECT_EQ(Entries(window.View().ListMenuNow()),
         (Shown {{"&Copy\tCtrl+C", false}, {"Copy &All", false}, {"-", true},
-            {"&Piano Roll\tCtrl+R", true}, {"&Songs\tCtrl+L", true},
-            {"&Export MIDI\u2026", false}}));
+            {"&Piano Roll\tCtrl+R", true}, {"&Songs\tCtrl+L", true}, {"&Export MIDI\u2026", false},
+            {"-", true}, {"Play", false}, {"Stop", false}}));
 
     window.Load(DemoFile());
     const HWND list = window.Control("TrackList");
     EXPECT_EQ(Entries(window.View().ListMenuNow()),
         (Shown {{"&Copy\tCtrl+C", false}, {"Copy &All", true}, {"-", true},
-            {"&Piano Roll\tCtrl+R", true}, {"&Songs\tCtrl+L", true},
-            {"&Export MIDI\u2026", true}}));
+            {"&Piano Roll\tCtrl+R", true}, {"&Songs\tCtrl+L", true}, {"&Export MIDI\u2026", true},
+            {"-", true}, {"Play", true}, {"Stop", false}}));
     SelectLines(list, {2, 9});
     EXPECT_EQ(Entries(window.View().ListMenuNow()).front(), (ShownEntry {"&Copy\tCtrl+C", true}));
 

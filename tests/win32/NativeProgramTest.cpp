@@ -21,6 +21,15 @@ TEST(NativeProgram, QuestionsAreAnsweredWithoutAWindow)
     const ProgramRun help = RunProgram(KESTRO_READ, {"--help"});
     EXPECT_EQ(help.Status, 0);
     EXPECT_TRUE(help.Out.starts_with("usage: kestro-read [--] [FILE]\n")) << help.Out;
+    // The window plays: the sound set is chosen as on Linux.
+    EXPECT_NE(
+        help.Out.find("\n  --soundfont SF  play with the sound set SF (.sf2, .sf3) instead of\n"),
+        std::string::npos)
+        << help.Out;
+    const ProgramRun noSet = RunProgram(KESTRO_READ, {"--soundfont"});
+    EXPECT_EQ(noSet.Status, 2);
+    EXPECT_EQ(
+        noSet.Err, "kestro-read: --soundfont needs a file name\nusage: kestro-read [--] [FILE]\n");
     const ProgramRun wrong = RunProgram(KESTRO_READ, {"--bogus"});
     EXPECT_EQ(wrong.Status, 2);
     EXPECT_EQ(wrong.Out, "");

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <oleacc.h>
+#include <optional>
 #include <vector>
 
 #include <windows.h>
@@ -80,6 +81,14 @@ private:
     int FHeight = 0;
     std::vector<std::uint32_t> FPixels;
 };
+
+// What a note's left edge shows at `y`: its outline, or the red cursor where the cursor stands
+// over it (at the start, while stopped).
+RollColour LeftEdge(const TRollModel &model, const RollRect &note, int y, RollColour outline)
+{
+    const std::optional<std::int64_t> cursor = model.Cursor();
+    return cursor && model.CursorRect(*cursor).Contains(note.X, y) ? rollpaint::kCursor : outline;
+}
 
 RollColour System(int index)
 {
@@ -263,7 +272,8 @@ TEST_F(NativeRoll, ThePictureHasTheNotesAtTheRollsPlaces)
         ASSERT_TRUE(NoteOutlined(rect));
         EXPECT_EQ(picture.At(rect.X + rect.Width / 2, rect.Y + rect.Height / 2),
             VelocityShade(note.Velocity));
-        EXPECT_EQ(picture.At(rect.X, rect.Y + rect.Height / 2), rollpaint::kOutline);
+        EXPECT_EQ(picture.At(rect.X, rect.Y + rect.Height / 2),
+            LeftEdge(model, rect, rect.Y + rect.Height / 2, rollpaint::kOutline));
         EXPECT_EQ(picture.At(rect.Right() - 1, rect.Y + rect.Height / 2), rollpaint::kOutline);
         EXPECT_EQ(picture.At(rect.X + rect.Width / 2, rect.Y), rollpaint::kOutline);
         EXPECT_EQ(picture.At(rect.X + rect.Width / 2, rect.Bottom() - 1), rollpaint::kOutline);
@@ -299,8 +309,9 @@ TEST_F(NativeRoll, ThePictureHasTheNotesAtTheRollsPlaces)
     Picture lit(roll.View());
     EXPECT_EQ(lit.At(first.Rect.X + first.Rect.Width / 2, first.Rect.Y + first.Rect.Height / 2),
         System(COLOR_HIGHLIGHT));
-    EXPECT_EQ(
-        lit.At(first.Rect.X, first.Rect.Y + first.Rect.Height / 2), rollpaint::kHighlightedOutline);
+    EXPECT_EQ(lit.At(first.Rect.X, first.Rect.Y + first.Rect.Height / 2),
+        LeftEdge(model, first.Rect, first.Rect.Y + first.Rect.Height / 2,
+            rollpaint::kHighlightedOutline));
 }
 
 TEST_F(NativeRoll, AClickOnANoteSelectsItsLineAndTheListsClickHighlightsIt)
@@ -521,7 +532,8 @@ TEST(NativeScaling, TheRollAtTheScreensScaling)
             continue;
         EXPECT_EQ(picture.At(rect.X + rect.Width / 2, rect.Y + rect.Height / 2),
             VelocityShade(note.Velocity));
-        EXPECT_EQ(picture.At(rect.X, rect.Y + rect.Height / 2), rollpaint::kOutline);
+        EXPECT_EQ(picture.At(rect.X, rect.Y + rect.Height / 2),
+            LeftEdge(model, rect, rect.Y + rect.Height / 2, rollpaint::kOutline));
         ++checked;
     }
     EXPECT_GE(checked, 8);

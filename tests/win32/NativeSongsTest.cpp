@@ -1,12 +1,14 @@
 // The Songs window with the Windows API's own controls, over a real folder of generated songs
 // (names with spaces and Japanese characters, a file locked by another program, a folder named
 // like a song): its rows as the reading brings them, sorting by a header click, the filter and the
-// keys that go to it, Return loading a row in the main window, the batch export with its summary
-// and Cancel; and its layout at the screen's scaling (100 % and, through at-150-percent.sh, 150 %).
+// keys that go to it, Return loading a row in the main window, Space playing it through the roll's
+// transport, the batch export and render with their summary and Cancel; and its layout at the
+// screen's scaling (100 % and, through at-150-percent.sh, 150 %).
 #include "ProgramRun.h"
 #include "Win32Window.h"
 #include "export/FileExport.h"
 #include "format/PathText.h"
+#include "play/Transport.h"
 #include "system/windows/WideText.h"
 #include "win32/SongsListWindow.h"
 
@@ -322,6 +324,67 @@ TEST_F(NativeSongs, ExportsTheChosenRows)
         fs::remove_all(seqfile::PathOf(keep));
         fs::copy(out.Path(), seqfile::PathOf(keep));
     }
+}
+
+// Space on a row loads its song and plays it through the roll's transport, the keys staying in
+// the table; Space again stops it.
+TEST_F(NativeSongs, SpacePlaysTheRowAndSpaceAgainStops)
+{
+    TSongsListWindow *view = OpenSongs(songs.First);
+    ASSERT_NE(view, nullptr);
+    // A set that does not load keeps the sound out of this test: what matters is what plays.
+    window.View().SetSoundSet(seqfile::NameOf(songs.Dir.Path() / "none.sf2"));
+    window.Key(VK_DOWN);
+    const HWND list = view->Table();
+    SendMessageW(list, WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(Generic(window->LoadedFile()), Generic(songs.Second));
+    ASSERT_NE(window.View().Player(), nullptr);
+    EXPECT_NE(window.View().Player()->State(), Transport::TState::Stopped);
+    ASSERT_NE(window.View().PianoRoll(), nullptr) << "the roll shows what plays";
+    EXPECT_EQ(GetFocus(), list);
+    SendMessageW(list, WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(window.View().Player()->State(), Transport::TState::Stopped);
+    EXPECT_EQ(Generic(window->LoadedFile()), Generic(songs.Second));
+    window.Pump();
+}
+
+// Render WAV… of a row: the folder asked for under its own title, and the WAV file the same bytes
+// as kestro-play.exe -o renders of the song with the same sound set.
+TEST_F(NativeSongs, RenderWavWritesWhatKestroPlayWrites)
+{
+    const std::string soundSet = "Z:/usr/share/sounds/sf2/TimGM6mb.sf2";
+    if (!fs::exists(seqfile::PathOf(soundSet)))
+        GTEST_SKIP() << "no " << soundSet;
+    TempDir out;
+    TSongsListWindow *view = OpenSongs(songs.First);
+    ASSERT_NE(view, nullptr);
+    window.View().SetSoundSet(soundSet);
+    std::string asked;
+    view->SetFolderChooser([&](std::string_view title, const std::string &) {
+        asked = title;
+        return std::optional<std::string>(seqfile::NameOf(out.Path()));
+    });
+    std::optional<TBatchResult> result;
+    view->SetOnFinished([&](const TBatchResult &done) { result = done; });
+    auto box = AnswerNextBox(60);
+    SendMessageW(view->RenderButton(), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitFor(
+        window, [&] { return result.has_value(); }, 60));
+    EXPECT_EQ(asked, "Render WAV into folder");
+    EXPECT_EQ(result->Total, 1);
+    EXPECT_EQ(result->Written, 1);
+    ASSERT_TRUE(box.get().has_value());
+
+    TempDir scratch;
+    const fs::path name = seqfile::PathOf(songs.First).filename().replace_extension(".wav");
+    const std::string expected = seqfile::NameOf(scratch.Path() / name);
+    const ProgramRun play
+        = RunProgram(KESTRO_PLAY, {"--soundfont", soundSet, "-o", expected, songs.First});
+    ASSERT_EQ(play.Status, 0) << play.Err;
+    const std::string rendered = ReadAll(out.Path() / name);
+    EXPECT_GT(rendered.size(), 44u) << "more than a header";
+    EXPECT_TRUE(rendered == ReadAll(seqfile::PathOf(expected)))
+        << rendered.size() << " bytes against " << ReadAll(seqfile::PathOf(expected)).size();
 }
 
 // Cancel in the progress window: the files under way are finished, no other is begun, and the

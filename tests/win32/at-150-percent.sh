@@ -10,4 +10,4 @@ dpi() {
 }
 trap 'dpi 96' EXIT
 dpi 144
-KESTRO_EXPECTED_DPI=144 "$run" "$binary" --gtest_brief=1 --gtest_filter='NativeScaling.*:NativeRoll.*'
+KESTRO_EXPECTED_DPI=144 "$run" "$binary" --gtest_brief=1 --gtest_filter='NativeScaling.*:NativeRoll.*:NativeRollPlay.*'
