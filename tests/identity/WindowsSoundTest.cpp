@@ -363,7 +363,8 @@ void ListenToWindowTest(
     const std::string errors = (dir.Path() / "stderr").string();
     setenv("KESTRO_ROLL_SOUND", OnWine(talk.string()).c_str(), 1);
     setenv("KESTRO_ROLL_SOUND_SET", OnWine(kSoundSet).c_str(), 1);
-    Background window({WindowsWindowTest(), "--gtest_filter=" + filter}, errors);
+    BackgroundRun window(
+        KESTRO_WINE_RUN, {WindowsWindowTest(), "--gtest_filter=" + filter}, errors);
     unsetenv("KESTRO_ROLL_SOUND");
     unsetenv("KESTRO_ROLL_SOUND_SET");
     for (const ListenStep &step : steps) {
