@@ -2,15 +2,19 @@
 // worst-case file from the click on the file-open button to the list painted, and a switch to its
 // 65,500-line track; the piano roll of a track of 16,000 notes from Ctrl+R to its first paint, and
 // repainted after a scroll of one page in time; the medians of repeated runs, as the Qt view's
-// benchmark measures them.
+// benchmark measures them. With a sound set as its argument (and a sound server Wine reaches), also
+// the share of a core the program takes while the eight-track song plays with the roll open and
+// following, as PlayQtBench.cpp measures the Qt view's.
 #include "Fixtures.h"
 #include "app/Unit1.h"
+#include "play/Transport.h"
 #include "win32/FormWindow.h"
 #include "win32/RollPainter.h"
 #include "win32/RollWindow.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -74,9 +78,61 @@ void Report(const char *what, std::vector<double> times, int count, const char *
         times[times.size() / 2], times.front(), int(times.size()), count, counted);
 }
 
+// The process's user and system time, in seconds: every thread's, the audio thread's included.
+double CpuSeconds()
+{
+    FILETIME created, ended, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
+    const auto seconds = [](const FILETIME &time) {
+        return double((std::uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime) / 1e7;
+    };
+    return seconds(kernel) + seconds(user);
+}
+
+// Pumps the window's messages for `milliseconds`, as its message loop would while it plays.
+void PumpFor(Screen &screen, int milliseconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        screen.Pump();
+    }
+}
+
+void PlayingCpu(const char *soundSet)
+{
+    Screen screen("kestro-bench-eight.seq", EightTrackFile());
+    screen.ClickAndPaint("FileOpen");
+    screen.View->ShowPianoRoll();
+    screen.Pump();
+    TRollWindow *roll = screen.View->PianoRoll();
+    roll->ChooseSoundSet(soundSet);
+    roll->Play();
+    const Transport &player = *screen.View->Player();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (
+        player.State() != Transport::TState::Playing && std::chrono::steady_clock::now() < giveUp)
+        PumpFor(screen, 10);
+    if (player.State() != Transport::TState::Playing) {
+        std::printf("playing: the song did not start (no sound server or sound set?)\n");
+        return;
+    }
+    PumpFor(screen, 2500); // the server takes the first buffers
+    const double cpu = CpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    PumpFor(screen, 4000);
+    const double wall
+        = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%-60s %5.1f %% of a core\n",
+        "playing the eight-track song, the roll open and following",
+        100 * (CpuSeconds() - cpu) / wall);
+    roll->Stop();
+    screen.Pump();
+}
+
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
     Screen screen;
     std::vector<double> loads;
@@ -148,5 +204,7 @@ int main()
     DeleteDC(memory);
     ReleaseDC(roll->View(), screenDc);
     Report("piano roll: its picture alone into a memory bitmap", pictures, kNotes, "notes");
+    if (argc > 1)
+        PlayingCpu(argv[1]);
     return 0;
 }
