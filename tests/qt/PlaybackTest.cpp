@@ -9,6 +9,7 @@
 #include "qt/ListBoxView.h"
 #include "qt/PianoRollWindow.h"
 #include "qt/SongPlayer.h"
+#include "roll/RollPaint.h"
 #include "sound/Synthesizer.h"
 
 #include <QAbstractItemView>
@@ -344,6 +345,44 @@ TEST_F(Playback, ErrorsShowInTheStatusLine)
     EXPECT_TRUE(Text(roll, "PlayStatus").startsWith("No sound output: PulseAudio: "))
         << Text(roll, "PlayStatus").toStdString();
     EXPECT_EQ(window.Snapshot(), before);
+}
+
+} // namespace
+
+namespace {
+
+// The roll's picture while the demo plays, kept in the build folder for a person to look at: the
+// red cursor stands where the song has got to, past the first bar line, and moves on.
+TEST_F(Playback, PictureWhilePlaying)
+{
+    LoadDirectly(QStringLiteral(KESTRO_EXAMPLES "/demo.seq"));
+    TPianoRollWindow *roll = OpenRoll();
+    ASSERT_NE(roll, nullptr);
+    roll->Play();
+    ASSERT_TRUE(WaitPlaying());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return player().Tick() > 96; }, kStartMilliseconds));
+    const QImage shot = roll->grab().toImage();
+    const QString path = QStringLiteral(KESTRO_ARTEFACTS "/kestro-read-roll-playing.png");
+    EXPECT_TRUE(shot.save(path));
+    ::testing::Test::RecordProperty("screenshot", path.toStdString());
+
+    // The cursor: a column of the cursor's colour, taller than half the roll, right of where the
+    // song starts.
+    const QImage drawn = roll->Roll().grab().toImage();
+    const TRollModel &model = roll->Roll().Model();
+    const QColor red(rollpaint::kCursor.Red, rollpaint::kCursor.Green, rollpaint::kCursor.Blue);
+    int cursorColumn = -1;
+    for (int x = 0; x < drawn.width() && cursorColumn < 0; ++x) {
+        int run = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            run += drawn.pixelColor(x, y) == red ? 1 : 0;
+        if (run > drawn.height() / 2)
+            cursorColumn = x;
+    }
+    ASSERT_GE(cursorColumn, 0) << "no cursor in the picture";
+    const RollRect atStart = model.CursorRect(0);
+    EXPECT_GT(cursorColumn, atStart.X + atStart.Width);
+    roll->Stop();
 }
 
 } // namespace
