@@ -5,6 +5,11 @@
 
 #include <mutex>
 
+// The module once opened, held for the program's life (never closed: its threads and FluidSynth's
+// may run until the end). Of the whole program, so that the pointer is kept and the module stays
+// reachable, not a leak, to a leak checker.
+sys::Module *gOpenedSoundModule = nullptr;
+
 namespace {
 
 // The folder of the running program, with the separator that ends it; empty when unknown.
@@ -44,6 +49,7 @@ std::variant<const SoundEngine *, PlayError> OpenEngine()
         delete module;
         return PlayError {PlayError::TKind::NoSound, path, reason};
     }
+    gOpenedSoundModule = module;
     return reinterpret_cast<SoundEngineFunction *>(function)();
 }
 

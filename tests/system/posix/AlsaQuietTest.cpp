@@ -63,7 +63,8 @@ TEST(AlsaQuiet, SilencesAlsaLoadedLocallyByAnotherLibrary)
     ASSERT_NE(StandardErrorOfBadOpen(alsa), "");
     sys::QuietSystemAudio();
     EXPECT_EQ(StandardErrorOfBadOpen(alsa), "");
-    dlclose(alsa);
+    // Not closed: ALSA keeps its configuration in its own globals, which a closed library would
+    // leave unreachable, as a leak to the sanitizer.
 }
 
 } // namespace
