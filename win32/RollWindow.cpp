@@ -5,6 +5,7 @@
 #include "RollAccessibility.h"
 #include "RollPainter.h"
 #include "SaveAsMidi.h"
+#include "WindowClass.h"
 #include "app/SongWindow.h"
 #include "play/Transport.h"
 #include "play/TransportTexts.h"
@@ -51,22 +52,16 @@ constexpr char kStopCaption[] = "&Stop";
 
 void RegisterClasses()
 {
+    // The frame is a top-level window of ours like the others; its drawing area a class of its own.
+    RegisterWindowClass(kFrameClass, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES);
     static bool registered = false;
     if (registered)
         return;
-    WNDCLASSEXW frame {};
-    frame.cbSize = sizeof frame;
-    frame.lpfnWndProc = DefWindowProcW; // replaced per window once it knows its object
-    frame.hInstance = GetModuleHandleW(nullptr);
-    frame.hIcon = LoadIconW(frame.hInstance, L"MAINICON");
-    frame.hIconSm = frame.hIcon;
-    frame.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    frame.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    frame.lpszClassName = kFrameClass;
-    RegisterClassExW(&frame);
-    WNDCLASSEXW view = frame;
-    view.hIcon = nullptr;
-    view.hIconSm = nullptr;
+    WNDCLASSEXW view {};
+    view.cbSize = sizeof view;
+    view.lpfnWndProc = DefWindowProcW; // replaced per window once it knows its object
+    view.hInstance = GetModuleHandleW(nullptr);
+    view.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     view.hbrBackground = nullptr; // painted whole from the memory bitmap
     view.style = CS_DBLCLKS;
     view.lpszClassName = kViewClass;
